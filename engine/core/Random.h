@@ -1,0 +1,18 @@
+#pragma once
+// The game's one random source. Seeded from the command line so runs repeat.
+#include <cstdint>
+#include <random>
+
+namespace engine::Random {
+
+void Seed(std::uint64_t seed);
+std::uint64_t CurrentSeed();
+// Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+int Range(int minInclusive, int maxExclusive);
+// Float in [minInclusive, maxInclusive].
+float Range(float minInclusive, float maxInclusive);
+// Float in [0, 1].
+float Value();
+std::mt19937_64& Generator();
+
+}  // namespace engine::Random

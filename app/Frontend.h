@@ -1,0 +1,29 @@
+#pragma once
+// What the loop talks to: a window with renderer, input and sound, or
+// nothing at all for headless runs.
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+
+namespace app {
+
+class ScriptRunner;
+
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+  // Feeds this frame's input; false when the player closed the window.
+  virtual bool PollInput() = 0;
+  virtual void Render() = 0;
+  virtual bool Screenshot(const std::string& file) = 0;
+  // True when presenting waits for the display (vsync).
+  virtual bool PacesItself() const = 0;
+  virtual void AddScriptVerbs(ScriptRunner& script) = 0;
+};
+
+std::unique_ptr<Frontend> MakeHeadlessFrontend();
+// Null with a message in *error when no display can be opened.
+std::unique_ptr<Frontend> MakeWindowFrontend(const Options& options, std::string* error);
+
+}  // namespace app

@@ -1,0 +1,138 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/Frontend.h"
+#include "app/ScriptRunner.h"
+#include "engine/EngineComponents.h"
+#include "engine/app/Application.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/res/SceneFiles.h"
+#include "game/RegisterGameComponents.h"
+#include "platform/null/NullAudioDevice.h"
+
+namespace app {
+
+struct GameApp::Impl {
+  Options options;
+  std::unique_ptr<engine::Preferences> prefs;
+  std::unique_ptr<platform::NullAudioDevice> nullAudio;
+  std::unique_ptr<Frontend> frontend;
+  ScriptRunner script;
+  bool hasScript = false;
+};
+
+GameApp::GameApp(Options options) : _impl(std::make_unique<Impl>()) { _impl->options = std::move(options); }
+GameApp::~GameApp() = default;
+
+const std::vector<std::string>& GameApp::BuildList() {
+  static const std::vector<std::string> list = {"Splash",   "Start",    "ab",       "sence_01",
+                                                "sence_02", "sence_03", "sence_04", "sence_05",
+                                                "sence_06", "sence_07", "hospital"};
+  return list;
+}
+
+void GameApp::RegisterAllComponents() {
+  engine::RegisterEngineComponents();
+  game::RegisterGameComponents();
+}
+
+int GameApp::Run() {
+  auto& o = _impl->options;
+  if (!o.dataDir.empty()) engine::Application::SetDataPath(o.dataDir);
+  const std::string data = engine::Application::DataPath();
+  engine::Log::Init(o.logFile.empty() ? data + "/ninefronts.log" : o.logFile, true);
+  engine::Log::Info("Nine Fronts starting; data folder " + data);
+  if (o.seedSet) engine::Random::Seed(o.seed);
+  if (!o.lang.empty()) engine::Application::SetSystemLanguageOverride(o.lang);
+
+  _impl->prefs = std::make_unique<engine::Preferences>(data + "/prefs.sqlite3");
+  engine::Preferences::SetCurrent(_impl->prefs.get());
+
+  if (!o.script.empty()) {
+    std::string err;
+    if (!_impl->script.Load(o.script, &err)) {
+      std::fprintf(stderr, "%s\n", err.c_str());
+      return 2;
+    }
+    _impl->hasScript = true;
+  }
+
+  std::string error;
+  _impl->frontend = o.headless ? MakeHeadlessFrontend() : MakeWindowFrontend(o, &error);
+  if (!_impl->frontend) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  _impl->frontend->AddScriptVerbs(_impl->script);
+  if (o.headless) {
+    _impl->nullAudio = std::make_unique<platform::NullAudioDevice>();
+    engine::AudioDevice::SetCurrent(_impl->nullAudio.get());
+  }
+
+  RegisterAllComponents();
+  engine::SceneManager::SetBuildList(BuildList());
+  engine::SceneManager::SetBuilder(engine::BuildSceneFromFile);
+  engine::SceneManager::LoadNow(BuildList().front());
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  auto& world = engine::World::Instance();
+  std::size_t nextShot = 0;
+  int exitCode = 0;
+  while (!engine::Application::IsQuitRequested()) {
+    engine::Input::NewFrame();
+    if (!_impl->frontend->PollInput()) break;  // window closed
+    if (_impl->hasScript && !_impl->script.Step()) {
+      std::fprintf(stderr, "script failed: %s\n", _impl->script.Failure().c_str());
+      exitCode = 3;
+      break;
+    }
+    float dt;
+    auto now = Clock::now();
+    if (o.fixedStep > 0) {
+      dt = static_cast<float>(o.fixedStep);
+    } else {
+      dt = std::chrono::duration<float>(now - last).count();
+    }
+    last = now;
+    world.BeginFrame(dt);
+    world.UpdateFrame();
+    _impl->frontend->Render();
+    world.EndFrame();
+    engine::AudioDevice::Current().Update(dt);
+
+    while (nextShot < o.screenshots.size() && engine::Time::unscaledTime() >= o.screenshots[nextShot].seconds) {
+      _impl->frontend->Screenshot(o.screenshots[nextShot].file);
+      ++nextShot;
+    }
+    if (o.quitAfter > 0 && engine::Time::unscaledTime() >= o.quitAfter) engine::Application::Quit(0);
+
+    // Real-time runs keep to the target frame rate when vsync does not.
+    if (o.fixedStep <= 0 && !_impl->frontend->PacesItself()) {
+      const int fps = engine::Application::TargetFrameRate();
+      if (fps > 0) {
+        auto frameEnd = now + std::chrono::microseconds(1000000 / fps);
+        std::this_thread::sleep_until(frameEnd);
+      }
+    }
+  }
+  if (exitCode == 0) exitCode = engine::Application::ExitCode();
+  world.ApplicationQuit();
+  world.Reset();
+  engine::Preferences::SetCurrent(nullptr);
+  engine::AudioDevice::SetCurrent(nullptr);
+  engine::Log::Info("Nine Fronts stopped");
+  return exitCode;
+}
+
+}  // namespace app

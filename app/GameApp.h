@@ -1,0 +1,26 @@
+#pragma once
+// Boots the game and runs the frame loop, with a window or headless.
+#include <memory>
+
+#include "app/Options.h"
+
+namespace app {
+
+class GameApp {
+ public:
+  explicit GameApp(Options options);
+  ~GameApp();
+  // Returns the process exit code.
+  int Run();
+
+  // The scenes in build order; the first is the one the game starts in.
+  static const std::vector<std::string>& BuildList();
+  // Registers every component type the content may name.
+  static void RegisterAllComponents();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace app

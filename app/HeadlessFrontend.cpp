@@ -1,0 +1,31 @@
+#include "app/Frontend.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+
+namespace app {
+namespace {
+
+class HeadlessFrontend : public Frontend {
+ public:
+  HeadlessFrontend() { engine::Canvas::SetScreenSize(1334.0f, 750.0f); }
+  bool PollInput() override { return true; }
+  void Render() override {}
+  bool Screenshot(const std::string& file) override {
+    engine::Log::Warning("no screenshot in a headless run: " + file);
+    return false;
+  }
+  bool PacesItself() const override { return false; }
+  void AddScriptVerbs(ScriptRunner& script) override {
+    script.AddVerb("screenshot", [](const std::vector<std::string>& args, const std::string&) {
+      engine::Log::Warning("screenshot skipped in a headless run: " + (args.empty() ? "" : args[0]));
+      return std::string();
+    });
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Frontend> MakeHeadlessFrontend() { return std::make_unique<HeadlessFrontend>(); }
+
+}  // namespace app

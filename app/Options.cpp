@@ -1,0 +1,60 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace app {
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
+  CLI::App cli{"Nine Fronts - a first-person shooter. Without options it opens a window."};
+  cli.set_version_flag("--version", "Nine Fronts 0.1.0");
+  cli.add_flag("--headless", o.headless, "Run without a window or sound (tests and automation)");
+  cli.add_option("--data-dir", o.dataDir, "Folder for preferences, logs and caches")
+      ->default_str("$XDG_DATA_HOME/ninefronts");
+  cli.add_option("--fixed-step", o.fixedStep, "Advance both clocks by SEC each frame, as fast as possible")
+      ->check(CLI::Range(0.0001, 1.0));
+  auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
+  cli.add_option("--lang", o.lang,
+                 "Device language to use: English, Chinese, ChineseSimplified, ChineseTraditional, "
+                 "Japanese, Portuguese, German, ...");
+  cli.add_option("--script", o.script, "Run the commands of FILE against the game")->check(CLI::ExistingFile);
+  cli.add_option("--quit-after", o.quitAfter, "Quit after SEC seconds (exit 0)")->check(CLI::PositiveNumber);
+  cli.add_option("--log", o.logFile, "Also write the log to FILE");
+  cli.add_flag("--autoplay", o.autoplay, "Hand the player to a bot");
+  std::string window;
+  cli.add_option("--window", window, "Window size WxH (default 1280x720)");
+  cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
+  std::vector<std::string> shots;
+  cli.add_option("--screenshot-at", shots, "Save a PNG at SEC seconds: SEC:FILE (repeatable)");
+  cli.add_option("--ads", o.ads, "Ad fill: always, never or random")
+      ->check(CLI::IsMember({"always", "never", "random"}));
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  o.seedSet = seed->count() > 0;
+  if (!window.empty()) {
+    int w = 0, h = 0;
+    if (std::sscanf(window.c_str(), "%dx%d", &w, &h) != 2 || w < 320 || h < 200 || w > 16384 || h > 16384) {
+      std::fprintf(stderr, "--window: expected WxH such as 1280x720, got '%s'\n", window.c_str());
+      return 2;
+    }
+    o.windowWidth = w;
+    o.windowHeight = h;
+  }
+  for (auto& s : shots) {
+    auto colon = s.find(':');
+    char* end = nullptr;
+    double sec = colon == std::string::npos ? -1 : std::strtod(s.substr(0, colon).c_str(), &end);
+    if (colon == std::string::npos || sec < 0 || colon + 1 >= s.size()) {
+      std::fprintf(stderr, "--screenshot-at: expected SEC:FILE, got '%s'\n", s.c_str());
+      return 2;
+    }
+    o.screenshots.push_back({sec, s.substr(colon + 1)});
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// The command line: the player's options and the automation interface.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ScreenshotAt {
+  double seconds;
+  std::string file;
+};
+
+struct Options {
+  bool headless = false;
+  std::string dataDir;
+  double fixedStep = 0;  // 0: real time
+  std::uint64_t seed = 0;
+  bool seedSet = false;
+  std::string lang;
+  std::string script;
+  double quitAfter = 0;
+  std::string logFile;
+  bool autoplay = false;
+  int windowWidth = 1280, windowHeight = 720;
+  bool fullscreen = false;
+  std::vector<ScreenshotAt> screenshots;
+  std::string ads = "random";
+};
+
+// Parses argv; on --help / --version / a bad option it prints and returns the
+// exit code to stop with.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app

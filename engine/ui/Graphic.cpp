@@ -1,0 +1,121 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/res/FieldReader.h"
+
+namespace engine {
+namespace {
+std::optional<int> ParseAlign(std::string_view s) {
+  static const char* names[] = {"UpperLeft",  "UpperCenter",  "UpperRight", "MiddleLeft", "MiddleCenter",
+                                "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+  for (int i = 0; i < 9; ++i)
+    if (s == names[i]) return i;
+  return std::nullopt;
+}
+}  // namespace
+
+void Graphic::ReadGraphic(FieldReader& r) {
+  r.Get("color", color);
+  r.Get("raycastTarget", raycastTarget);
+}
+
+void Text::Read(FieldReader& r) {
+  ReadGraphic(r);
+  r.Get("text", text);
+  r.Get("fontSize", fontSize);
+  r.Get("bold", bold);
+  int a = static_cast<int>(alignment);
+  r.GetEnum<int>("alignment", a, ParseAlign);
+  alignment = static_cast<TextAlign>(a);
+  r.Get("outline", outline);
+  r.Get("shadow", shadow);
+  r.Get("effectColor", effectColor);
+  r.Get("bestFit", bestFit);
+}
+
+void Image::Read(FieldReader& r) {
+  ReadGraphic(r);
+  r.Get("sprite", sprite);
+  int t = static_cast<int>(type);
+  r.GetEnum<int>("imageType", t, [](std::string_view s) -> std::optional<int> {
+    if (s == "Simple") return 0;
+    if (s == "Sliced") return 1;
+    if (s == "Tiled") return 2;
+    if (s == "Filled") return 3;
+    return std::nullopt;
+  });
+  type = static_cast<ImageType>(t);
+  int m = static_cast<int>(fillMethod);
+  r.GetEnum<int>("fillMethod", m, [](std::string_view s) -> std::optional<int> {
+    if (s == "Horizontal") return 0;
+    if (s == "Vertical") return 1;
+    if (s == "Radial360") return 4;
+    return std::nullopt;
+  });
+  fillMethod = static_cast<FillMethod>(m);
+  r.Get("fillAmount", fillAmount);
+  r.Get("preserveAspect", preserveAspect);
+}
+
+void RawImage::Read(FieldReader& r) {
+  ReadGraphic(r);
+  r.Get("texture", texture);
+}
+
+void Button::Read(FieldReader& r) {
+  r.Get("interactable", interactable);
+  r.Get("normalColor", normalColor);
+  r.Get("pressedColor", pressedColor);
+  r.Get("disabledColor", disabledColor);
+}
+
+void Button::Click() {
+  if (!interactable || !isActiveAndEnabled()) return;
+  onClick.Invoke();
+}
+
+void Toggle::Read(FieldReader& r) {
+  r.Get("interactable", interactable);
+  r.Get("isOn", _isOn);
+  r.RefComponent("group", group);
+  r.Ref("graphic", graphic);
+}
+
+void Toggle::Awake() {
+  if (auto* g = graphic.get()) g->SetActive(_isOn);
+}
+
+void Toggle::SetIsOnWithoutNotify(bool on) {
+  _isOn = on;
+  if (auto* g = graphic.get()) g->SetActive(on);
+}
+
+void Toggle::SetIsOn(bool on) {
+  if (_isOn == on) return;
+  SetIsOnWithoutNotify(on);
+  if (on)
+    if (auto* g = group.get()) g->NotifyOn(this);
+  onValueChanged.Invoke(on);
+}
+
+void Toggle::Click() {
+  if (!interactable || !isActiveAndEnabled()) return;
+  auto* g = group.get();
+  // In a group that may not be switched off, clicking the one that is on keeps it on.
+  if (_isOn && g && !g->allowSwitchOff) return;
+  SetIsOn(!_isOn);
+}
+
+void ToggleGroup::Read(FieldReader& r) { r.Get("allowSwitchOff", allowSwitchOff); }
+
+void ToggleGroup::NotifyOn(Toggle* on) {
+  std::vector<Toggle*> members;
+  World::Instance().ForEachObject([&](GameObject& g) {
+    for (auto* t : g.GetComponents<Toggle>())
+      if (t != on && t->group.get() == this) members.push_back(t);
+  });
+  for (auto* t : members) t->SetIsOn(false);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "game/frame/GameManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/res/FieldReader.h"
+#include "game/frame/GameConst.h"
+#include "game/ui/AudioManager.h"
+
+namespace game {
+namespace {
+engine::Ref<GameManager> g_instance;
+}
+
+GameManager* GameManager::Instance() { return g_instance.get(); }
+
+void GameManager::Read(engine::FieldReader& r) {
+  r.Ref("weaponChooseInGame", weaponChooseInGame);
+  r.Ref("_shopPlane", _shopPlane);
+}
+
+void GameManager::Awake() { g_instance = engine::Ref<GameManager>(this); }
+
+void GameManager::OnEnable() {
+  ShowWeaponChooseInGame(false);
+  if (auto* audio = AudioManager::instance()) audio->StopPlayGameingMusic();
+}
+
+void GameManager::OnDisable() { GameConst::GetInstance().isGameEnd = false; }
+
+void GameManager::OnDestroy() {
+  if (g_instance.get() == this) g_instance.reset();
+}
+
+void GameManager::OnClickBuyBtn() {
+  engine::Time::SetTimeScale(0.0f);
+  if (auto* shop = _shopPlane.get()) shop->SetActive(true);
+}
+
+void GameManager::ShowWeaponChooseInGame(bool show) {
+  isShowWeaponChoosePlane = show;
+  if (auto* chooser = weaponChooseInGame.get()) chooser->SetActive(show);
+}
+
+}  // namespace game

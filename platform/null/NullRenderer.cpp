@@ -1,0 +1,16 @@
+#include "platform/null/NullRenderer.h"
+
+namespace platform {
+
+void NullRenderer::Render(const engine::RenderFrame& frame) {
+  ++_frames;
+  _lastMeshes = frame.scene.enabled ? frame.scene.meshes.size() : 0;
+  _lastBatches = frame.ui.batches.size();
+}
+
+bool NullRenderer::ReadPixels(engine::Image& out) {
+  out = engine::Image{};
+  return false;
+}
+
+}  // namespace platform

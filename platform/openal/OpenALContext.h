@@ -1,0 +1,28 @@
+#pragma once
+// Owns the OpenAL device and the context made current on it for the whole run.
+#include <memory>
+#include <string>
+
+#include <AL/alc.h>
+
+namespace platform {
+
+class OpenALContext {
+ public:
+  // Opens the default output. nullptr (with the reason in `why`) when there is none.
+  static std::unique_ptr<OpenALContext> Open(std::string& why);
+  ~OpenALContext();
+
+  OpenALContext(const OpenALContext&) = delete;
+  OpenALContext& operator=(const OpenALContext&) = delete;
+
+  std::string DeviceName() const;
+
+ private:
+  OpenALContext(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {}
+
+  ALCdevice* _device;
+  ALCcontext* _context;
+};
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "tests/e2e/GameRun.h"
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace e2e {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string ScriptPath(const std::string& name) {
+  return std::string(NF_SOURCE_DIR) + "/tests/e2e/scripts/" + name;
+}
+
+std::string GameRun::Log() const { return ReadFile(dataDir + "/ninefronts.log"); }
+bool GameRun::LogHas(const std::string& text) const { return Log().find(text) != std::string::npos; }
+
+GameRun RunGame(const std::string& scriptText, std::vector<std::string> args, const std::string& dataDirIn) {
+  GameRun run;
+  std::string tmpl = (fs::temp_directory_path() / "nf-e2e-XXXXXX").string();
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  const char* made = mkdtemp(buf.data());
+  const std::string work = made ? made : "/tmp";
+  run.dataDir = dataDirIn.empty() ? work + "/data" : dataDirIn;
+  std::vector<std::string> argv = {NF_GAME_BINARY, "--headless", "--data-dir", run.dataDir,
+                                   "--fixed-step", "0.0166667"};
+  if (!scriptText.empty()) {
+    const std::string script = work + "/script.txt";
+    std::ofstream(script) << scriptText;
+    argv.push_back("--script");
+    argv.push_back(script);
+  }
+  argv.insert(argv.end(), args.begin(), args.end());
+
+  int pipefd[2];
+  if (pipe(pipefd) != 0) return run;
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipefd[1], 1);
+    dup2(pipefd[1], 2);
+    close(pipefd[0]);
+    close(pipefd[1]);
+    std::vector<char*> cargv;
+    for (auto& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    execv(cargv[0], cargv.data());
+    _exit(127);
+  }
+  close(pipefd[1]);
+  std::array<char, 4096> chunk;
+  ssize_t n;
+  while ((n = read(pipefd[0], chunk.data(), chunk.size())) > 0) run.output.append(chunk.data(), static_cast<std::size_t>(n));
+  close(pipefd[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return run;
+}
+
+std::string PrefValue(const std::string& dataDir, const std::string& key, std::string* type) {
+  sqlite3* db = nullptr;
+  std::string out;
+  if (sqlite3_open_v2((dataDir + "/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, value FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(st) == SQLITE_ROW) {
+        if (type) *type = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        if (auto* v = sqlite3_column_text(st, 1)) out = reinterpret_cast<const char*>(v);
+      }
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+}  // namespace e2e

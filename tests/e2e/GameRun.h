@@ -1,0 +1,27 @@
+#pragma once
+// Runs the real game binary headless with a script, as a player's machine
+// would, and hands back what it left behind.
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct GameRun {
+  int exitCode = -1;
+  std::string output;   // stdout and stderr
+  std::string dataDir;  // the run's fresh data folder
+  std::string Log() const;
+  bool LogHas(const std::string& text) const;
+};
+
+// Runs the game with --headless --data-dir <fresh> --fixed-step 1/60 and
+// the given extra arguments. scriptText, when not empty, becomes --script.
+GameRun RunGame(const std::string& scriptText, std::vector<std::string> args = {},
+                const std::string& dataDir = "");
+std::string ScriptPath(const std::string& name);
+std::string ReadFile(const std::string& path);
+// A value of the run's preferences store, read with SQLite directly (as
+// another program would); empty when absent.
+std::string PrefValue(const std::string& dataDir, const std::string& key, std::string* type = nullptr);
+
+}  // namespace e2e

@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Direct SQLite access, the way another program would read the file.
+class RawDb {
+ public:
+  explicit RawDb(const std::string& path) { sqlite3_open(path.c_str(), &_db); }
+  ~RawDb() { sqlite3_close(_db); }
+  void Exec(const std::string& sql) {
+    char* error = nullptr;
+    ASSERT_EQ(sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << sql << ": " << (error ? error : "");
+  }
+  // Every row of the query, columns joined by '|'.
+  std::vector<std::string> Rows(const std::string& sql) {
+    std::vector<std::string> rows;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sql << ": " << sqlite3_errmsg(_db);
+      return rows;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      std::string row;
+      for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        row += (i ? "|" : "") + std::string(text ? text : "NULL");
+      }
+      rows.push_back(row);
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+  }
+
+ private:
+  sqlite3* _db = nullptr;
+};
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    path = (dir / "prefs.sqlite3").string();
+    wasEnabled = Log::Enabled();
+    Log::SetEnabled(true);
+    Log::SetObserver([this](Log::Level level, std::string_view text) {
+      if (level == Log::Level::Error) errors.emplace_back(text);
+    });
+  }
+  void TearDown() override {
+    Log::SetObserver({});
+    Log::SetEnabled(wasEnabled);
+    fs::remove_all(dir);
+  }
+
+  std::vector<fs::path> BrokenFiles() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().filename().string().starts_with("prefs.sqlite3.broken-")) {
+        found.push_back(entry.path());
+      }
+    }
+    return found;
+  }
+
+  static std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path dir;
+  std::string path;
+  std::vector<std::string> errors;
+  bool wasEnabled = true;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveReopenInTheSharedFormat) {
+  const float denormal = std::numeric_limits<float>::denorm_min();
+  {
+    Preferences prefs(path);
+    EXPECT_FALSE(prefs.InMemory());
+    prefs.SetInt("min", INT_MIN);
+    prefs.SetInt("max", INT_MAX);
+    prefs.SetFloat("tenth", 0.1f);
+    prefs.SetFloat("tiny", denormal);
+    prefs.SetFloat("huge", FLT_MAX);
+    prefs.SetFloat("inf", -INFINITY);
+    prefs.SetString("name", "Ça va? 名前 \"quoted\" 'single'");
+    prefs.SetString("empty", "");
+  }
+  Preferences prefs(path);
+  EXPECT_EQ(prefs.Path(), path);
+  EXPECT_EQ(prefs.GetInt("min"), INT_MIN);
+  EXPECT_EQ(prefs.GetInt("max"), INT_MAX);
+  EXPECT_EQ(prefs.GetFloat("tenth"), 0.1f);
+  EXPECT_EQ(prefs.GetFloat("tiny"), denormal);
+  EXPECT_EQ(prefs.GetFloat("huge"), FLT_MAX);
+  EXPECT_EQ(prefs.GetFloat("inf"), -INFINITY);
+  EXPECT_EQ(prefs.GetString("name"), "Ça va? 名前 \"quoted\" 'single'");
+  EXPECT_TRUE(prefs.HasKey("empty"));
+  EXPECT_EQ(prefs.GetString("empty", "default"), "");
+
+  RawDb raw(path);
+  EXPECT_EQ(raw.Rows("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+  EXPECT_EQ(raw.Rows("SELECT key, type, typeof(value) FROM prefs WHERE key IN "
+                     "('max', 'tenth', 'name') ORDER BY key"),
+            (std::vector<std::string>{"max|int|integer", "name|string|text", "tenth|float|real"}));
+  EXPECT_EQ(raw.Rows("SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')"),
+            (std::vector<std::string>{"key|TEXT|0|1", "type|TEXT|1|0", "value||0|0"}));
+}
+
+TEST_F(PreferencesTest, MismatchedOrOddValuesGiveTheDefault) {
+  Preferences prefs(path);
+  prefs.SetString("text", "5");
+  prefs.SetInt("number", 5);
+  prefs.SetFloat("fraction", 2.5f);
+  EXPECT_EQ(prefs.GetInt("text", -1), -1);
+  EXPECT_EQ(prefs.GetFloat("number", -1.0f), -1.0f);
+  EXPECT_EQ(prefs.GetString("number", "d"), "d");
+  EXPECT_EQ(prefs.GetInt("fraction", -1), -1);
+  EXPECT_EQ(prefs.GetInt("absent", 7), 7);
+
+  // A set of another type replaces the old value rather than sitting beside it.
+  prefs.SetString("number", "five");
+  EXPECT_EQ(prefs.GetInt("number", -1), -1);
+  EXPECT_EQ(prefs.GetString("number"), "five");
+
+  // Rows written by other programs.
+  RawDb raw(path);
+  raw.Exec(
+      "INSERT INTO prefs VALUES ('int-text', 'int', 'abc'), ('int-real', 'int', 3.5),"
+      "('int-wide', 'int', 1099511627776), ('int-null', 'int', NULL),"
+      "('float-whole', 'float', 2), ('float-wide', 'float', 1e300),"
+      "('string-blob', 'string', x'41'), ('odd-type', 'bogus', 1), ('caps', 'INT', 1)");
+  EXPECT_EQ(prefs.GetInt("int-text", -1), -1);
+  EXPECT_EQ(prefs.GetInt("int-real", -1), -1);
+  EXPECT_EQ(prefs.GetInt("int-wide", -1), -1);
+  EXPECT_EQ(prefs.GetInt("int-null", -1), -1);
+  EXPECT_EQ(prefs.GetFloat("float-whole", -1.0f), 2.0f);
+  EXPECT_EQ(prefs.GetFloat("float-wide", -1.0f), -1.0f);
+  EXPECT_EQ(prefs.GetString("string-blob", "d"), "d");
+  EXPECT_EQ(prefs.GetInt("odd-type", -1), -1);
+  EXPECT_EQ(prefs.GetInt("caps", -1), -1);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PreferencesTest, DeleteRemovesOnlyWhatIsAsked) {
+  Preferences prefs(path);
+  prefs.SetInt("a", 1);
+  prefs.SetString("b", "2");
+  prefs.DeleteKey("a");
+  prefs.DeleteKey("never-set");
+  EXPECT_FALSE(prefs.HasKey("a"));
+  EXPECT_EQ(prefs.GetInt("a", -1), -1);
+  EXPECT_EQ(prefs.GetString("b"), "2");
+  prefs.DeleteAll();
+  EXPECT_FALSE(prefs.HasKey("b"));
+  prefs.SetInt("a", 3);  // still writable after DeleteAll
+  Preferences reopened(path);
+  EXPECT_EQ(reopened.GetInt("a"), 3);
+  EXPECT_FALSE(reopened.HasKey("b"));
+}
+
+TEST_F(PreferencesTest, KeysAreStoredLiterally) {
+  const std::vector<std::string> keys = {"it's",
+                                         "\"double\"",
+                                         "x'); DROP TABLE prefs; --",
+                                         "'; DELETE FROM prefs; --",
+                                         "%",
+                                         "_",
+                                         "?1",
+                                         "",
+                                         "a\nb",
+                                         "ключ",
+                                         std::string(5000, 'k')};
+  {
+    Preferences prefs(path);
+    for (size_t i = 0; i < keys.size(); ++i) prefs.SetInt(keys[i], static_cast<int>(i) + 100);
+  }
+  Preferences prefs(path);
+  for (size_t i = 0; i < keys.size(); ++i) {
+    SCOPED_TRACE(keys[i].substr(0, 40));
+    EXPECT_EQ(prefs.GetInt(keys[i], -1), static_cast<int>(i) + 100);
+  }
+  EXPECT_FALSE(prefs.HasKey("it"));  // no pattern matching on keys
+  RawDb raw(path);
+  EXPECT_EQ(raw.Rows("SELECT count(*) FROM prefs"),
+            std::vector<std::string>{std::to_string(keys.size())});
+  EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'x''); DROP TABLE prefs; --'"),
+            std::vector<std::string>{"102"});
+}
+
+struct BrokenCase {
+  const char* name;
+  void (*make)(const std::string& path);
+  // Proves the moved file still holds what it held.
+  void (*check)(const fs::path& aside);
+};
+
+const BrokenCase kBrokenCases[] = {
+    {"garbage bytes",
+     [](const std::string& path) { std::ofstream(path, std::ios::binary) << "hello"; },
+     [](const fs::path& aside) {
+       std::ifstream in(aside, std::ios::binary);
+       EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "hello");
+     }},
+    {"other prefs schema",
+     [](const std::string& path) {
+       RawDb raw(path);
+       raw.Exec("CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES ('v', 'kept')");
+     },
+     [](const fs::path& aside) {
+       RawDb raw(aside.string());
+       EXPECT_EQ(raw.Rows("SELECT name, data FROM prefs"), std::vector<std::string>{"v|kept"});
+     }},
+    {"value column with an affinity",
+     [](const std::string& path) {
+       RawDb raw(path);
+       raw.Exec(
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT);"
+           "INSERT INTO prefs VALUES ('k', 'int', 1)");
+     },
+     [](const fs::path& aside) {
+       RawDb raw(aside.string());
+       EXPECT_EQ(raw.Rows("SELECT key FROM prefs"), std::vector<std::string>{"k"});
+     }},
+};
+
+TEST_F(PreferencesTest, UnusableFilesAreMovedAsideAndAFreshStoreWorks) {
+  for (const BrokenCase& c : kBrokenCases) {
+    SCOPED_TRACE(c.name);
+    c.make(path);
+    errors.clear();
+    {
+      Preferences prefs(path);
+      EXPECT_FALSE(prefs.InMemory());
+      prefs.SetInt("fresh", 1);
+    }
+    std::vector<fs::path> aside = BrokenFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    c.check(aside[0]);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(path + " "), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(aside[0].string()), std::string::npos) << errors[0];
+    EXPECT_EQ(Preferences(path).GetInt("fresh"), 1);
+    fs::remove(aside[0]);
+    fs::remove(path);
+  }
+}
+
+TEST_F(PreferencesTest, EachBrokenFileGetsItsOwnName) {
+  for (const char* content : {"first", "second", "third"}) {
+    std::ofstream(path, std::ios::binary) << content;
+    Preferences prefs(path);
+  }
+  std::vector<std::string> contents;
+  for (const fs::path& file : BrokenFiles()) contents.push_back(ReadFile(file));
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, (std::vector<std::string>{"first", "second", "third"}));
+}
+
+TEST_F(PreferencesTest, ADatabaseWithoutPrefsKeepsItsOtherTables) {
+  {
+    RawDb raw(path);
+    raw.Exec("CREATE TABLE scores(v INTEGER); INSERT INTO scores VALUES (42)");
+  }
+  {
+    Preferences prefs(path);
+    prefs.SetInt("k", 1);
+  }
+  EXPECT_TRUE(BrokenFiles().empty());
+  RawDb raw(path);
+  EXPECT_EQ(raw.Rows("SELECT v FROM scores"), std::vector<std::string>{"42"});
+  EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'k'"), std::vector<std::string>{"1"});
+}
+
+TEST_F(PreferencesTest, AnUnopenablePathFallsBackToMemory) {
+  for (std::string bad : {(dir / "missing-folder" / "prefs.sqlite3").string(), dir.string()}) {
+    SCOPED_TRACE(bad);
+    errors.clear();
+    Preferences prefs(bad);
+    EXPECT_TRUE(prefs.InMemory());
+    EXPECT_EQ(prefs.Path(), bad);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(bad), std::string::npos);
+    prefs.SetString("still", "works");
+    EXPECT_EQ(prefs.GetString("still"), "works");
+  }
+  EXPECT_TRUE(fs::is_directory(dir));
+}
+
+TEST_F(PreferencesTest, FailedAndRefusedWritesKeepTheOldValue) {
+  Preferences prefs(path);
+  prefs.SetInt("volume", 3);
+  prefs.SetFloat("gamma", 1.5f);
+  {
+    // Stands in for a failing disk: every insert is rejected.
+    RawDb raw(path);
+    raw.Exec(
+        "CREATE TRIGGER reject BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no room'); END");
+  }
+  prefs.SetInt("volume", 9);
+  EXPECT_EQ(prefs.GetInt("volume"), 3);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("no room"), std::string::npos) << errors[0];
+
+  prefs.SetFloat("gamma", NAN);
+  EXPECT_EQ(prefs.GetFloat("gamma"), 1.5f);
+}
+
+TEST_F(PreferencesTest, AReturnedWriteSurvivesTheProcessDying) {
+  for (bool kill : {false, true}) {
+    SCOPED_TRACE(kill ? "SIGKILL" : "_exit");
+    const std::string key = kill ? "killed" : "exited";
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Preferences prefs(path);
+      prefs.SetInt(key, 77);
+      if (kill) raise(SIGKILL);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (kill) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    } else {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    Preferences prefs(path);
+    EXPECT_EQ(prefs.GetInt(key, -1), 77);
+    EXPECT_TRUE(errors.empty());
+  }
+}
+
+TEST_F(PreferencesTest, CurrentIsNeverNull) {
+  Preferences& lazy = Preferences::Current();
+  EXPECT_TRUE(lazy.InMemory());
+  lazy.SetInt("current-test", 1);
+  EXPECT_EQ(Preferences::Current().GetInt("current-test"), 1);
+  {
+    Preferences mine(path);
+    Preferences::SetCurrent(&mine);
+    EXPECT_EQ(&Preferences::Current(), &mine);
+    Preferences::SetCurrent(nullptr);
+    EXPECT_EQ(&Preferences::Current(), &lazy);
+    Preferences::SetCurrent(&mine);
+  }
+  // A store that goes away stops being current instead of dangling.
+  EXPECT_EQ(&Preferences::Current(), &lazy);
+  lazy.DeleteKey("current-test");
+}
+
+}  // namespace
+}  // namespace engine

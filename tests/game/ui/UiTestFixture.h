@@ -1,0 +1,88 @@
+#pragma once
+// A clean world for the window framework and common service tests: empty scene, clocks at
+// zero, no keys held, a private preferences store, a recording audio device and a temp
+// resource root that each test fills with the templates and clips it needs.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/EngineComponents.h"
+#include "engine/app/Application.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "game/ui/RegisterUiComponents.h"
+#include "game/ui/ResourceManager.h"
+#include "platform/null/NullAudioDevice.h"
+#include "tests/game/data/LogCapture.h"
+
+namespace game::testutil {
+
+class UiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::World::Instance().Reset();
+    engine::Time::Reset();
+    engine::Input::Reset();
+    engine::Application::ResetQuit();
+    engine::Preferences::SetCurrent(&_prefs);
+    engine::AudioDevice::SetCurrent(&audio);
+    engine::RegisterEngineComponents();
+    RegisterUiComponents();
+    static int counter = 0;
+    root = std::filesystem::temp_directory_path() /
+           ("nf-ui-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    _oldRoots = engine::Resources::Roots();
+    engine::Resources::SetRoots({root.string()});
+    ResourceManager::GetInstance().ClearCache();
+  }
+
+  void TearDown() override {
+    engine::World::Instance().Reset();
+    engine::Time::Reset();
+    engine::Input::Reset();
+    engine::Application::ResetQuit();
+    engine::Canvas::SetScreenSize(1334.0f, 750.0f);
+    engine::Resources::SetRoots(_oldRoots);
+    ResourceManager::GetInstance().ClearCache();
+    engine::AudioDevice::SetCurrent(nullptr);
+    engine::Preferences::SetCurrent(nullptr);
+    std::filesystem::remove_all(root);
+  }
+
+  // Writes a resource file under the temp root ("UIInterface/ShopPlane.json").
+  void Write(const std::string& relPath, const std::string& text) {
+    auto file = root / relPath;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  }
+
+  // Advances real and game time by whole fixed steps.
+  void Run(float seconds, float step = 0.1f) {
+    for (float t = 0; t < seconds - step * 0.5f; t += step) Frame(step);
+  }
+  void Frame(float step = 0.1f) {
+    engine::World::Instance().Tick(step);
+    engine::Input::NewFrame();
+  }
+
+  std::filesystem::path root;
+  platform::NullAudioDevice audio;
+  LogCapture log;
+
+ private:
+  engine::Preferences _prefs{":memory:"};
+  std::vector<std::string> _oldRoots;
+};
+
+}  // namespace game::testutil

@@ -26,36 +26,45 @@ class Object : public std::enable_shared_from_this<Object> {
 };
 
 // A weak, checked reference: get() is null after the object was destroyed.
+// Only Object needs to be complete where get() is used, so headers can hold
+// Refs to types they merely declare.
 template <class T>
 class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* obj) {
-    if (obj) {
-      // Objects not yet owned (still being built) have no weak self: the Ref stays empty.
-      if (auto self = obj->weak_from_this().lock()) _ptr = std::static_pointer_cast<T>(self);
+    if (!obj) return;
+    // Objects not yet owned (still being built) have no weak self: the Ref stays empty.
+    if (auto self = static_cast<Object*>(obj)->weak_from_this().lock()) {
+      _obj = self;
+      _raw = obj;
     }
   }
-  Ref(const std::shared_ptr<T>& obj) : _ptr(obj) {}
+  Ref(const std::shared_ptr<T>& obj) : _obj(obj), _raw(obj.get()) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) : _ptr(other.weak()) {}
+  Ref(const Ref<U>& other) : _obj(other._obj), _raw(other._raw) {}
 
   T* get() const {
-    auto p = _ptr.lock();
+    auto p = _obj.lock();
     if (!p || p->IsDestroyed()) return nullptr;
-    return p.get();
+    return _raw;
   }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* o) const { return get() == o; }
-  void reset() { _ptr.reset(); }
-  const std::weak_ptr<T>& weak() const { return _ptr; }
+  void reset() {
+    _obj.reset();
+    _raw = nullptr;
+  }
 
  private:
-  std::weak_ptr<T> _ptr;
+  template <class U>
+  friend class Ref;
+  std::weak_ptr<Object> _obj;
+  T* _raw = nullptr;
 };
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 namespace engine {
 
 void Time::Advance(float realDelta) {
-  realDelta = std::clamp(realDelta, 0.0f, kMaxFrameDelta);
+  // A broken clock reading (NaN) would poison both clocks for good; treat it as no time.
+  realDelta = realDelta > 0.0f ? std::min(realDelta, kMaxFrameDelta) : 0.0f;
   _unscaledDeltaTime = realDelta;
   _deltaTime = realDelta * _timeScale;
   _unscaledTime += realDelta;

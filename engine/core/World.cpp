@@ -384,16 +384,18 @@ void World::RunTimers() {
       t->dead = true;
       continue;
     }
-    if (now < t->next) continue;
-    if (t->rate > 0)
-      t->next += t->rate;
-    else
-      t->dead = true;
-    auto fn = t->fn;  // the callback may cancel its own timer
-    try {
-      fn();
-    } catch (const std::exception& ex) {
-      Log::Error(std::string("timer failed: ") + ex.what());
+    // A rate shorter than the frame fires several times, so the count keeps up with time.
+    while (!t->dead && now >= t->next) {
+      if (t->rate > 0)
+        t->next += t->rate;
+      else
+        t->dead = true;
+      auto fn = t->fn;  // the callback may cancel its own timer
+      try {
+        fn();
+      } catch (const std::exception& ex) {
+        Log::Error(std::string("timer failed: ") + ex.what());
+      }
     }
   }
   std::erase_if(_timers, [](auto& t) { return t->dead; });

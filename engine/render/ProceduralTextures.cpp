@@ -5,15 +5,14 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
 
 int SafeSize(int size) {
-  if (size >= 1 && size <= kMaxTextureSize) return size;
+  if (size >= 1 && size <= kMaxProceduralSize) return size;
   Log::Warning("texture: procedural size " + std::to_string(size) + " clamped");
-  return std::clamp(size, 1, kMaxTextureSize);
+  return std::clamp(size, 1, kMaxProceduralSize);
 }
 
 int AtLeastOne(int count) { return std::max(1, count); }

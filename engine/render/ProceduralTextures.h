@@ -1,13 +1,16 @@
 #pragma once
 // Textures drawn from a few numbers instead of files. Same arguments, same pixels;
 // all tile seamlessly so they can repeat across large surfaces. Colours are 0..1.
-// Sizes are clamped to 1..kMaxTextureSize and counts to at least 1.
+// Sizes are clamped to 1..kMaxProceduralSize (they are built on the CPU at load) and
+// counts to at least 1.
 #include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/render/Image.h"
 
 namespace engine {
+
+inline constexpr int kMaxProceduralSize = 2048;
 
 // `cells` squares along each side.
 Image MakeCheckerTexture(int size, int cells, glm::vec4 colorA, glm::vec4 colorB);

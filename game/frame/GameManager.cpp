@@ -21,7 +21,7 @@ void GameManager::Awake() { g_instance = engine::Ref<GameManager>(this); }
 
 void GameManager::OnEnable() {
   ShowWeaponChooseInGame(false);
-  if (auto* audio = AudioManager::instance()) audio->StopPlayGameingMusic();
+  if (auto* audio = AudioManager::Instance()) audio->StopPlayGameingMusic();
 }
 
 void GameManager::OnDisable() { GameConst::GetInstance().isGameEnd = false; }

@@ -94,11 +94,14 @@ void GlFramebuffer::BindForDrawing() const {
 }
 
 void GlFramebuffer::Resolve() const {
-  if (_msFbo == 0) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _fbo);
-  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  if (_msFbo != 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _msFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _fbo);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+  glViewport(0, 0, _size.x, _size.y);
 }
 
 void GlFramebuffer::BlitToScreen(glm::ivec2 outputSize) const {

@@ -20,7 +20,8 @@ class GlFramebuffer {
   // driver rejects them even without multisampling.
   bool Ensure(glm::ivec2 size, int samples);
   void BindForDrawing() const;
-  // Multisampled frames are resolved into the readable target.
+  // Multisampled frames are resolved into the readable target, which stays bound
+  // for drawing: the UI goes on after the resolve, pixel-exact.
   void Resolve() const;
   void BlitToScreen(glm::ivec2 outputSize) const;
   bool Read(engine::Image& out) const;

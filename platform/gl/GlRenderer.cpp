@@ -85,10 +85,11 @@ void GlRenderer::Render(const engine::RenderFrame& frame) {
     _meshPass.DrawTransparent(scene, _meshCache, _textureCache);
     _sprites.Draw(scene, _textureCache);
   }
+  // Only the 3D view is multisampled; scissored UI stays exact to the pixel.
+  _target.Resolve();
   _ui.Draw(frame.ui, size, _textureCache);
   glBindVertexArray(0);
 
-  _target.Resolve();
   _target.BlitToScreen(_outputSize.x > 0 && _outputSize.y > 0 ? _outputSize : size);
   _hasFrame = true;
   CheckErrors();

@@ -113,6 +113,8 @@ SdlWindow::~SdlWindow() {
   if (_window != nullptr) SDL_DestroyWindow(_window);
   _controllers.CloseAll();
   if (_subsystems != 0) SDL_QuitSubSystem(_subsystems);
+  // The last user of SDL also releases what SDL_QuitSubSystem keeps (its D-Bus link).
+  if (_subsystems != 0 && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void SdlWindow::UpdateSizes() {

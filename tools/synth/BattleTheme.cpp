@@ -8,7 +8,8 @@
 #include "tools/synth/Voices.h"
 
 namespace tools::synth {
-namespace {
+// Named rather than anonymous so both themes can share one build unit in the tests.
+namespace battle {
 
 constexpr double kBeat = 60.0 / 140.0;
 constexpr double kBar = 4 * kBeat;
@@ -130,9 +131,10 @@ void AddDrums(LoopMix& mix) {
   mix.Add(Riser(kBar, 25), At(last, 0), 0.22f, 0, 0.3f);
 }
 
-}  // namespace
+}  // namespace battle
 
 engine::AudioClip BattleTheme() {
+  using namespace battle;
   LoopMix mix(kBars * kBar);
   AddOstinato(mix);
   AddLowEnd(mix);

@@ -1,7 +1,10 @@
 #include "tools/synth/Catalog.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
@@ -82,9 +85,26 @@ bool SynthesiseAll(const std::string& outDir) {
       return false;
     }
   }
-  for (const Recipe& recipe : Recipes()) {
-    const auto path = std::filesystem::path(outDir) / recipe.folder / (recipe.name + ".wav");
-    if (!engine::SaveWav(path.string(), recipe.make())) ok = false;
+  // Recipes share nothing, so they render side by side; each still gives the same samples.
+  const std::vector<Recipe>& recipes = Recipes();
+  std::vector<engine::AudioClip> clips(recipes.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < recipes.size(); i = next++) clips[i] = recipes[i].make();
+  };
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::thread> threads;
+  try {
+    for (unsigned w = 1; w < workers; ++w) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+    // Fewer helpers only makes it slower.
+  }
+  work();
+  for (std::thread& t : threads) t.join();
+
+  for (std::size_t i = 0; i < recipes.size(); ++i) {
+    const auto path = std::filesystem::path(outDir) / recipes[i].folder / (recipes[i].name + ".wav");
+    if (!engine::SaveWav(path.string(), clips[i])) ok = false;
   }
   return ok;
 }

@@ -8,20 +8,18 @@
 
 namespace tools::synth {
 
-using namespace vowels;
-
 Buffer ZombieGrowl(int variant) {
   VoiceSpec v;
   if (variant == 2) {
     v.seconds = 1.8;
     v.pitch = {{0, 95}, {0.4, 78}, {1, 60}};
-    v.vowels = {{0, kOo}, {0.45, kAa}, {1, kEr}};
+    v.vowels = {{0, vowels::kOo}, {0.45, vowels::kAa}, {1, vowels::kEr}};
     v.roughRate = 27;
     v.seed = 902;
   } else {
     v.seconds = 1.5;
     v.pitch = {{0, 75}, {0.5, 72}, {1, 66}};
-    v.vowels = {{0, kUh}, {0.5, kAa}, {1, kUh}};
+    v.vowels = {{0, vowels::kUh}, {0.5, vowels::kAa}, {1, vowels::kUh}};
     v.roughRate = 32;
     v.seed = 901;
   }
@@ -39,7 +37,7 @@ Buffer ZombieAttack() {
   VoiceSpec v;
   v.seconds = 0.8;
   v.pitch = {{0, 110}, {0.3, 165}, {1, 115}};
-  v.vowels = {{0, kAe}, {0.4, kAa}, {1, kUh}};
+  v.vowels = {{0, vowels::kAe}, {0.4, vowels::kAa}, {1, vowels::kUh}};
   v.formantScale = 0.85;
   v.jitter = 0.05;
   v.roughRate = 38;
@@ -60,7 +58,7 @@ Buffer ZombieDeath() {
   VoiceSpec v;
   v.seconds = 2.0;
   v.pitch = {{0, 105}, {0.3, 90}, {1, 45}};
-  v.vowels = {{0, kAa}, {0.5, kOo}, {1, kUh}};
+  v.vowels = {{0, vowels::kAa}, {0.5, vowels::kOo}, {1, vowels::kUh}};
   v.formantScale = 0.8;
   v.jitter = 0.07;
   v.roughRate = 30;
@@ -78,7 +76,7 @@ Buffer SoldierHurt() {
   VoiceSpec v;
   v.seconds = 0.4;
   v.pitch = {{0, 155}, {1, 118}};
-  v.vowels = {{0, kUh}, {1, kEr}};
+  v.vowels = {{0, vowels::kUh}, {1, vowels::kEr}};
   v.jitter = 0.02;
   v.breath = 0.15f;
   v.attack = 0.012;
@@ -92,7 +90,7 @@ Buffer SoldierDeath() {
   VoiceSpec v;
   v.seconds = 1.1;
   v.pitch = {{0, 175}, {0.35, 150}, {1, 92}};
-  v.vowels = {{0, kAa}, {0.6, kUh}, {1, kOo}};
+  v.vowels = {{0, vowels::kAa}, {0.6, vowels::kUh}, {1, vowels::kOo}};
   v.jitter = 0.03;
   v.roughRate = 14;
   v.roughRateEnd = 6;

@@ -5,38 +5,6 @@
 #include <cmath>
 
 namespace tools::synth {
-namespace {
-
-constexpr int kSineTableSize = 4096;
-
-const std::array<float, kSineTableSize + 1>& SineTable() {
-  static const auto table = [] {
-    std::array<float, kSineTableSize + 1> t{};
-    for (int i = 0; i <= kSineTableSize; ++i) {
-      t[i] = static_cast<float>(std::sin(2.0 * kPi * i / kSineTableSize));
-    }
-    return t;
-  }();
-  return table;
-}
-
-// Smooths the jump of a band-limited edge over one sample either side.
-double PolyBlep(double t, double dt) {
-  if (dt <= 0) return 0;
-  if (t < dt) {
-    t /= dt;
-    return t + t - t * t - 1.0;
-  }
-  if (t > 1.0 - dt) {
-    t = (t - 1.0) / dt;
-    return t * t + t + t + 1.0;
-  }
-  return 0;
-}
-
-double Wrap(double phase) { return phase - std::floor(phase); }
-
-}  // namespace
 
 std::size_t Frames(double seconds) {
   return seconds <= 0 ? 0 : static_cast<std::size_t>(std::llround(seconds * kRate));
@@ -44,30 +12,15 @@ std::size_t Frames(double seconds) {
 
 double MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
-float Sine(double phase) {
-  const auto& table = SineTable();
-  const double pos = Wrap(phase) * kSineTableSize;
-  const int i = std::min(static_cast<int>(pos), kSineTableSize - 1);
-  const float frac = static_cast<float>(pos - i);
-  return table[i] + (table[i + 1] - table[i]) * frac;
-}
-
-float Saw(double phase, double step) {
-  const double t = Wrap(phase);
-  return static_cast<float>(2.0 * t - 1.0 - PolyBlep(t, step));
-}
-
-float Square(double phase, double step) {
-  const double t = Wrap(phase);
-  double v = t < 0.5 ? 1.0 : -1.0;
-  v += PolyBlep(t, step);
-  v -= PolyBlep(Wrap(t + 0.5), step);
-  return static_cast<float>(v);
-}
-
-float Triangle(double phase) {
-  const double t = Wrap(phase);
-  return static_cast<float>(t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t);
+const float* SineTable() {
+  static const auto table = [] {
+    std::array<float, kSineTableSize + 1> t{};
+    for (int i = 0; i <= kSineTableSize; ++i) {
+      t[i] = static_cast<float>(std::sin(2.0 * kPi * i / kSineTableSize));
+    }
+    return t;
+  }();
+  return table.data();
 }
 
 float Decay(double t, double tau) {
@@ -146,7 +99,7 @@ void Echo(Buffer& b, double delaySeconds, float feedback, float mix, float dampi
     const float delayed = line[pos];
     low += (delayed - low) * (1.0f - damping);
     line[pos] = s + low * feedback;
-    pos = (pos + 1) % delay;
+    if (++pos == delay) pos = 0;
     s += low * mix;
   }
 }

@@ -9,7 +9,8 @@
 #include "tools/synth/Voices.h"
 
 namespace tools::synth {
-namespace {
+// Named rather than anonymous so both themes can share one build unit in the tests.
+namespace menu {
 
 constexpr double kBeat = 60.0 / 100.0;
 constexpr int kBars = 16;
@@ -116,9 +117,10 @@ void AddDrums(LoopMix& mix) {
   }
 }
 
-}  // namespace
+}  // namespace menu
 
 engine::AudioClip MenuTheme() {
+  using namespace menu;
   LoopMix mix(kBars * kBar);
   AddHarmony(mix);
   AddMelody(mix);

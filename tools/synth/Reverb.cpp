@@ -35,7 +35,7 @@ float Reverb::RunComb(Comb& c, float in, float feedback, float damping) {
   const float out = c.line[c.pos];
   c.low = out * (1.0f - damping) + c.low * damping;
   c.line[c.pos] = in + c.low * feedback;
-  c.pos = (c.pos + 1) % c.line.size();
+  if (++c.pos == c.line.size()) c.pos = 0;
   return out;
 }
 
@@ -43,7 +43,7 @@ float Reverb::RunAllpass(Allpass& a, float in) {
   const float delayed = a.line[a.pos];
   const float out = delayed - in;
   a.line[a.pos] = in + delayed * 0.5f;
-  a.pos = (a.pos + 1) % a.line.size();
+  if (++a.pos == a.line.size()) a.pos = 0;
   return out;
 }
 

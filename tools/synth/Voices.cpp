@@ -43,7 +43,7 @@ Buffer Pluck(double hz, double decay, std::uint64_t seed, float brightness) {
     apIn = avg;
     apOut = ap;
     line[pos] = ap;
-    pos = (pos + 1) % length;
+    if (++pos == length) pos = 0;
     o = x;
   }
   FadeOut(out, 0.05);
@@ -52,16 +52,21 @@ Buffer Pluck(double hz, double decay, std::uint64_t seed, float brightness) {
 
 Buffer Bell(double hz, double decay, float hardness) {
   Buffer out(Frames(decay * 3.0));
-  double carrier = 0, body = 0, tine = 0;
+  // Running products stand in for exp() per sample: the same curves, far cheaper.
+  const auto fall = [](double tau) { return static_cast<float>(std::exp(-1.0 / (tau * kRate))); };
+  const float ampFall = fall(decay), indexFall = fall(decay * 0.35), tineFall = fall(0.05);
+  const std::size_t attack = Frames(0.002);
+  float amp = 1, index = 0.4f + 1.6f * hardness, tineLevel = 0.75f * hardness;
+  double carrier = 0, tine = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
-    const double t = TimeOf(i);
-    const float index = (0.4f + 1.6f * hardness) * Decay(t, decay * 0.35);
-    const float tineLevel = 0.25f * hardness * Decay(t, 0.05);
-    const float mod = Sine(body) * index + Sine(tine) * tineLevel * 3.0f;
+    const float mod = Sine(carrier) * index + Sine(tine) * tineLevel;
     const float s = Sine(carrier + mod / (2.0 * kPi));
-    out[i] = s * AttackDecay(t, 0.002, decay);
+    const float rise = i < attack ? static_cast<float>(i) / static_cast<float>(attack) : 1.0f;
+    out[i] = s * amp * rise;
+    if (i >= attack) amp *= ampFall;
+    index *= indexFall;
+    tineLevel *= tineFall;
     carrier += hz / kRate;
-    body += hz / kRate;
     tine += hz * 14.0 / kRate;
   }
   FadeOut(out, 0.05);

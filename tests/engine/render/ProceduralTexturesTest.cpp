@@ -1,7 +1,5 @@
 #include "engine/render/ProceduralTextures.h"
 
-#include "engine/render/Texture.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -91,7 +89,7 @@ TEST(ProceduralTextures, NoiseTilesAcrossItsEdges) {
 TEST(ProceduralTextures, StrangeSizesAreClampedNotCrashed) {
   EXPECT_EQ(MakeCheckerTexture(0, 0, kRed, kBlue).width, 1);
   EXPECT_EQ(MakeGridTexture(-5, -5, kRed, kBlue, -1).width, 1);
-  EXPECT_EQ(MakeNoiseTexture(1 << 20, 1, kRed, kBlue).width, kMaxTextureSize);
+  EXPECT_EQ(MakeCheckerTexture(1 << 20, 1, kRed, kBlue).width, kMaxProceduralSize);
   const Image many = MakeStripeTexture(8, 1000, kRed, kBlue);
   EXPECT_TRUE(many.Valid());
   const Image nanBrick = MakeBrickTexture(16, 2, 2, kRed, kGrey, NAN);

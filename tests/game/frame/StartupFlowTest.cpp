@@ -84,8 +84,8 @@ TEST_F(SceneFlow, SplashHoldsForTenSecondsAndTheMarkerStopsAtNineTenths) {
   }
   EXPECT_LE(maxBefore, 0.9f * width + 0.01f);
   EXPECT_GT(maxBefore, 0.85f * width);
-  // 3 s in: progress 0.9 times 3/10 of the way.
-  RunFor(0.4);
+  RunFor(0.15);
+  ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Splash");  // 0.1 s of real time still to wait
   EXPECT_FLOAT_EQ(MarkerX(), width);  // the last step jumps to the full width
   RunFor(0.5);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Start");

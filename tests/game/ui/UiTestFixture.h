@@ -13,12 +13,16 @@
 #include "engine/EngineComponents.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/WavFile.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/AudioPlayer.h"
 #include "game/ui/RegisterUiComponents.h"
 #include "game/ui/ResourceManager.h"
 #include "platform/null/NullAudioDevice.h"
@@ -65,6 +69,34 @@ class UiTest : public ::testing::Test {
     auto file = root / relPath;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
+  }
+
+  // A 16-bit clip of `frames` mono frames (44.1 kHz) at "<folder>/<name>.wav".
+  void WriteClip(const std::string& folder, const std::string& name, int frames = 441) {
+    engine::AudioClip clip;
+    clip.name = name;
+    clip.samples.assign(static_cast<std::size_t>(frames), 1000);
+    std::filesystem::create_directories(root / folder);
+    ASSERT_TRUE(engine::SaveWav((root / folder / (name + ".wav")).string(), clip));
+  }
+  // Every music and sound clip the game names, in Music/.
+  void WriteGameClips() {
+    for (const char* n : {"Music_MainInterface", "Music_InGame", "Sound_Button",
+                          "Sound_HeadShoot", "Sound_GetCoin"})
+      WriteClip("Music", n);
+  }
+  // The audio manager object as scenes hold it: two players as named children.
+  AudioManager* MakeAudioManager() {
+    auto* obj = engine::GameObject::Create("AudioManager");
+    engine::GameObject::Create("AudioSource_Music", obj->transform())->AddComponent<AudioPlayer>();
+    engine::GameObject::Create("AudioSource_Sound", obj->transform())->AddComponent<AudioPlayer>();
+    return obj->AddComponent<AudioManager>();
+  }
+  // Names of the clips the audio device was asked to play.
+  std::vector<std::string> Played() const {
+    std::vector<std::string> out;
+    for (auto& p : audio.Plays()) out.push_back(p.clip);
+    return out;
   }
 
   // Advances real and game time by whole fixed steps.

@@ -19,6 +19,8 @@ class Frontend {
   virtual bool Screenshot(const std::string& file) = 0;
   // True when presenting waits for the display (vsync).
   virtual bool PacesItself() const = 0;
+  // The window lost focus: the game stands still until it comes back.
+  virtual bool AppPaused() const { return false; }
   virtual void AddScriptVerbs(ScriptRunner& script) = 0;
 };
 

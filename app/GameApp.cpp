@@ -105,6 +105,11 @@ int GameApp::Run() {
       dt = std::chrono::duration<float>(now - last).count();
     }
     last = now;
+    if (_impl->frontend->AppPaused()) {
+      _impl->frontend->Render();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      continue;
+    }
     world.BeginFrame(dt);
     world.UpdateFrame();
     _impl->frontend->Render();

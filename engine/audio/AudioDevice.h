@@ -2,9 +2,8 @@
 // The one sound output of a run. The app picks the back end (OpenAL, or the silent null device
 // for headless runs and tests) and installs it with SetCurrent; game code only talks to this.
 #include <cstdint>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/audio/AudioClip.h"
 

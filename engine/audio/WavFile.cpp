@@ -76,7 +76,8 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, st
     return false;
   }
   bytes.resize(static_cast<std::size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+  if (size > 0 &&
+      !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
     why = "read failed";
     return false;
   }
@@ -90,7 +91,8 @@ bool ExtensibleIsPcm(const Span& fmt) {
       0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
   if (fmt.size < 40) return false;
   const std::uint8_t* guid = fmt.data + 24;
-  return ReadU16(guid) == kFormatPcm && std::memcmp(guid + 2, kGuidTail.data(), kGuidTail.size()) == 0;
+  return ReadU16(guid) == kFormatPcm &&
+         std::memcmp(guid + 2, kGuidTail.data(), kGuidTail.size()) == 0;
 }
 
 }  // namespace
@@ -138,10 +140,11 @@ std::optional<AudioClip> LoadWav(const std::string& path) {
   if (format != kFormatPcm && !(format == kFormatExtensible && ExtensibleIsPcm(fmt))) {
     return Fail(path, "not PCM (format " + std::to_string(format) + ")");
   }
-  if (bits != 16) return Fail(path, "only 16-bit samples are supported, found " + std::to_string(bits));
+  if (bits != 16)
+    return Fail(path, "only 16-bit samples are supported, found " + std::to_string(bits));
   if (channels != 1 && channels != 2) {
-    return Fail(path, "only mono or stereo is supported, found " + std::to_string(channels) +
-                          " channels");
+    return Fail(
+        path, "only mono or stereo is supported, found " + std::to_string(channels) + " channels");
   }
   if (rate == 0 || rate > static_cast<std::uint32_t>(kMaxSampleRate)) {
     return Fail(path, "bad sample rate " + std::to_string(rate));

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -25,7 +26,35 @@ class Input {
   static glm::vec2 mouseDelta();
   static glm::vec2 mouseScrollDelta();
 
+  // Touches as the screen reports them (pixels, origin bottom-left).
+  enum class TouchPhase { Began, Moved, Stationary, Ended };
+  struct Touch {
+    int fingerId;
+    glm::vec2 position;
+    glm::vec2 deltaPosition;
+    TouchPhase phase;
+  };
+  static const std::vector<Touch>& touches();
+  static int touchCount() { return static_cast<int>(touches().size()); }
+  // True once any touch arrived: on-screen controls are drawn from then on.
+  static bool touchSeen();
+
+  // Game pads: axes "leftx", "lefty", "rightx", "righty", "lefttrigger",
+  // "righttrigger" in -1..1; buttons "a", "b", "x", "y", "start", "back",
+  // "leftshoulder", "rightshoulder", "dpup", ...
+  static float GetPadAxis(std::string_view axis);
+  static bool GetPadButton(std::string_view button);
+  static bool GetPadButtonDown(std::string_view button);
+  static bool GetPadButtonUp(std::string_view button);
+  static bool padConnected();
+
   // Feeding.
+  static void TouchDown(int fingerId, glm::vec2 pos);
+  static void TouchMove(int fingerId, glm::vec2 pos);
+  static void TouchUp(int fingerId, glm::vec2 pos);
+  static void SetPadAxis(std::string_view axis, float value);
+  static void SetPadButton(std::string_view button, bool down);
+  static void SetPadConnected(bool connected);
   static void SetKey(std::string_view key, bool down);
   static void SetMouseButton(int button, bool down);
   static void SetMousePosition(glm::vec2 pos);

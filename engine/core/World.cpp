@@ -7,6 +7,17 @@
 #include "engine/core/Time.h"
 
 namespace engine {
+namespace {
+void LogRoutineFailure(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& ex) {
+    Log::Error(std::string("routine failed: ") + ex.what());
+  } catch (...) {
+    Log::Error("routine failed");
+  }
+}
+}  // namespace
 
 struct World::RoutineEntry {
   RoutineId id;
@@ -77,6 +88,8 @@ void World::UpdateFrame() {
     if (c->_started && c->isActiveAndEnabled() && !c->IsDestroyPending()) c->Update();
   RunRoutines(false);
   RunTimers();
+  auto hooks = _frameHooks;
+  for (auto& [id, hook] : hooks) hook();
   for (Component* c : live)
     if (c->_started && c->isActiveAndEnabled() && !c->IsDestroyPending()) c->LateUpdate();
 }
@@ -279,13 +292,7 @@ RoutineId World::StartRoutine(Component* owner, Routine routine) {
   raw->running = false;
   auto& p = raw->routine.Promise();
   if (p.error) {
-    try {
-      std::rethrow_exception(p.error);
-    } catch (const std::exception& ex) {
-      Log::Error(std::string("routine failed: ") + ex.what());
-    } catch (...) {
-      Log::Error("routine failed");
-    }
+    LogRoutineFailure(p.error);
     raw->dead = true;
   }
   if (raw->routine.Done()) raw->dead = true;
@@ -328,7 +335,16 @@ void World::RunRoutines(bool endOfFrame) {
       case WaitKind::RealTime:
         ready = !endOfFrame && frame > p.frame && Time::unscaledTime() >= p.until;
         break;
-      case WaitKind::Until: ready = !endOfFrame && frame > p.frame && p.condition && p.condition(); break;
+      case WaitKind::Until:
+        // The condition is the routine's own code: if it throws, the routine fails.
+        try {
+          ready = !endOfFrame && frame > p.frame && p.condition && p.condition();
+        } catch (...) {
+          LogRoutineFailure(std::current_exception());
+          e->dead = true;
+          continue;
+        }
+        break;
     }
     if (!ready) continue;
     p.kind = WaitKind::None;
@@ -336,13 +352,7 @@ void World::RunRoutines(bool endOfFrame) {
     e->routine.Resume();
     e->running = false;
     if (p.error) {
-      try {
-        std::rethrow_exception(p.error);
-      } catch (const std::exception& ex) {
-        Log::Error(std::string("routine failed: ") + ex.what());
-      } catch (...) {
-        Log::Error("routine failed");
-      }
+      LogRoutineFailure(p.error);
       e->dead = true;
     }
     if (e->routine.Done()) e->dead = true;
@@ -399,6 +409,16 @@ void World::RunTimers() {
     }
   }
   std::erase_if(_timers, [](auto& t) { return t->dead; });
+}
+
+std::uint64_t World::AddFrameHook(std::function<void()> hook) {
+  const std::uint64_t id = _nextId++;
+  _frameHooks.emplace_back(id, std::move(hook));
+  return id;
+}
+
+void World::RemoveFrameHook(std::uint64_t id) {
+  std::erase_if(_frameHooks, [id](auto& h) { return h.first == id; });
 }
 
 void World::ApplicationPause(bool paused) {

@@ -58,6 +58,10 @@ class World {
 
   // Every object in the loaded scenes, parents first (active scene first).
   void ForEachObject(const std::function<void(GameObject&)>& fn);
+  // Runs every frame after the routines and timers, before LateUpdate (the
+  // tween library ticks here). Returns an id for RemoveFrameHook.
+  std::uint64_t AddFrameHook(std::function<void()> hook);
+  void RemoveFrameHook(std::uint64_t id);
   // Hook run at the end of each frame (the scene manager's pending loads).
   void SetEndOfFrameHook(std::function<void()> hook) { _endHook = std::move(hook); }
 
@@ -85,6 +89,7 @@ class World {
   std::vector<std::unique_ptr<TimerEntry>> _timers;
   std::uint64_t _nextId = 1;
   std::function<void()> _endHook;
+  std::vector<std::pair<std::uint64_t, std::function<void()>>> _frameHooks;
 };
 
 }  // namespace engine

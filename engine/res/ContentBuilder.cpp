@@ -1,6 +1,8 @@
 #include "engine/res/ContentBuilder.h"
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -19,8 +21,11 @@ const std::set<std::string> kEntryKeys = {"name", "active", "tag", "layer", "pos
 bool ReadVec(const nlohmann::json& j, int n, float* out) {
   if (!j.is_array() || static_cast<int>(j.size()) != n) return false;
   for (int i = 0; i < n; ++i) {
-    if (!j[static_cast<std::size_t>(i)].is_number()) return false;
-    out[i] = j[static_cast<std::size_t>(i)].get<float>();
+    const auto& v = j[static_cast<std::size_t>(i)];
+    // Beyond float range it would turn into infinity.
+    if (!v.is_number() || !(std::abs(v.get<double>()) <= std::numeric_limits<float>::max()))
+      return false;
+    out[i] = v.get<float>();
   }
   return true;
 }
@@ -166,7 +171,12 @@ std::shared_ptr<GameObject> ContentBuilder::BuildEntry(const nlohmann::json& ent
     else
       _errors.Add(where + ": 'active' must be true or false");
   }
-  if (auto it = entry.find("tag"); it != entry.end() && it->is_string()) obj->SetTag(it->get<std::string>());
+  if (auto it = entry.find("tag"); it != entry.end()) {
+    if (it->is_string())
+      obj->SetTag(it->get<std::string>());
+    else
+      _errors.Add(where + ": 'tag' must be a string");
+  }
   if (auto it = entry.find("layer"); it != entry.end()) {
     if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32)
       obj->SetLayer(it->get<int>());

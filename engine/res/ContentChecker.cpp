@@ -1,7 +1,10 @@
 #include "engine/res/ContentChecker.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Scene.h"
@@ -33,7 +36,10 @@ std::vector<std::string> CheckTemplate(const std::string& path) {
   auto tpl = Resources::LoadTemplate(path);
   if (!tpl) return {"template " + path + ": missing or not valid JSON"};
   // Text resources are JSON too; only object entries are templates.
-  if (!tpl->contains("name")) return {};
+  static const char* kEntryKeys[] = {"name", "components", "children", "template"};
+  if (std::none_of(std::begin(kEntryKeys), std::end(kEntryKeys),
+                   [&](const char* k) { return tpl->contains(k); }))
+    return {};
   ContentBuilder builder(errors, path);
   auto obj = builder.Build(*tpl);
   builder.Resolve(nullptr);
@@ -44,12 +50,19 @@ std::vector<std::string> CheckAllContent() {
   std::vector<std::string> all;
   for (auto& s : ListSceneFiles())
     for (auto& e : CheckScene(s)) all.push_back(e);
-  const fs::path root = fs::path(NF_CONTENT_DIR) / "Resources";
-  std::error_code ec;
-  for (auto& e : fs::recursive_directory_iterator(root, ec)) {
-    if (!e.is_regular_file() || e.path().extension() != ".json") continue;
-    auto rel = fs::relative(e.path(), root).replace_extension("").generic_string();
-    for (auto& err : CheckTemplate(rel)) all.push_back(err);
+  // The same roots the game loads from; a path in two roots is read from the first.
+  std::set<std::string> seen;
+  for (const auto& rootName : Resources::Roots()) {
+    const fs::path root(rootName);
+    std::error_code ec;
+    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+      std::error_code fileEc;
+      if (!it->is_regular_file(fileEc) || it->path().extension() != ".json") continue;
+      auto rel = fs::relative(it->path(), root, fileEc).replace_extension("").generic_string();
+      if (fileEc || !seen.insert(rel).second) continue;
+      for (auto& err : CheckTemplate(rel)) all.push_back(err);
+    }
   }
   return all;
 }

@@ -1,6 +1,21 @@
 #include "engine/res/FieldReader.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace engine {
+namespace {
+// Content numbers must fit what they go into: an int that wraps or a float that
+// becomes infinite is a content mistake, not a value.
+bool ToFloat(const nlohmann::json& j, float& out) {
+  if (!j.is_number()) return false;
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+}  // namespace
 
 void FieldReader::ResolveLater(const char* field, bool required,
                                std::function<bool(GameObject*)> assign) {
@@ -55,17 +70,21 @@ std::vector<std::string> FieldReader::UnreadFields() const {
 }
 
 bool FieldReader::Convert(const nlohmann::json& j, int& out) {
-  if (!j.is_number_integer()) return false;
+  constexpr auto kMax = std::numeric_limits<int>::max();
+  if (j.is_number_unsigned()) {
+    if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(kMax)) return false;
+  } else if (j.is_number_integer()) {
+    const auto v = j.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > kMax) return false;
+  } else {
+    return false;
+  }
   out = j.get<int>();
   return true;
 }
-bool FieldReader::Convert(const nlohmann::json& j, float& out) {
-  if (!j.is_number()) return false;
-  out = j.get<float>();
-  return true;
-}
+bool FieldReader::Convert(const nlohmann::json& j, float& out) { return ToFloat(j, out); }
 bool FieldReader::Convert(const nlohmann::json& j, double& out) {
-  if (!j.is_number()) return false;
+  if (!j.is_number() || !std::isfinite(j.get<double>())) return false;
   out = j.get<double>();
   return true;
 }
@@ -83,10 +102,8 @@ namespace {
 template <int N, class V>
 bool ToVec(const nlohmann::json& j, V& out) {
   if (!j.is_array() || j.size() != N) return false;
-  for (int i = 0; i < N; ++i) {
-    if (!j[static_cast<std::size_t>(i)].is_number()) return false;
-    out[i] = j[static_cast<std::size_t>(i)].get<float>();
-  }
+  for (int i = 0; i < N; ++i)
+    if (!ToFloat(j[static_cast<std::size_t>(i)], out[i])) return false;
   return true;
 }
 }  // namespace

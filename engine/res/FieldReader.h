@@ -41,7 +41,7 @@ class FieldReader {
   }
   template <class T>
   bool Require(const char* field, T& out) {
-    if (!_entry.contains(field)) {
+    if (auto it = _entry.find(field); it == _entry.end() || it->is_null()) {
       _read.insert(field);
       _errors.Add(_where + ": missing field '" + field + "'");
       return false;

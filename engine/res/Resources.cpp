@@ -91,7 +91,8 @@ std::vector<ResourceItem> Resources::LoadAll(const std::string& folderIn, Resour
       out.push_back({name, folder.empty() ? name : folder + "/" + name, e.path().string(), k});
     }
   }
-  std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.name < b.name; });
+  // Stable: an item found in an earlier root stays ahead of a same-named later one.
+  std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.name < b.name; });
   return out;
 }
 

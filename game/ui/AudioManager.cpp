@@ -44,7 +44,8 @@ void AudioManager::LoadClips() {
   if (!isLoad) return;
   for (auto& clip : ResourceManager::GetInstance().GetAllAudioClip()) {
     if (allAudioClip.count(clip->name)) {
-      engine::Log::Error("audio manager: two clips named " + clip->name + " in Music/; keeping the first");
+      engine::Log::Error("audio manager: two clips named " + clip->name +
+                         " in Music/; keeping the first");
       continue;
     }
     allAudioClip.emplace(clip->name, clip);

@@ -23,12 +23,13 @@ class EventTriggerListener {
 
   // A click handler that calls `callback` with fixed arguments and plays no sound.
   template <class F, class P1, class... Rest>
-    requires std::invocable<F&, P1&, Rest&...>
+  requires std::invocable<F&, P1&, Rest&...>
   static engine::Signal<>::Id OnClickAddListener(engine::Button* button, F callback, P1 p1,
                                                  Rest... rest) {
     if (!button) return 0;
     return button->onClick.Add(
-        [callback = std::move(callback), args = std::make_tuple(std::move(p1), std::move(rest)...)]() mutable {
+        [callback = std::move(callback),
+         args = std::make_tuple(std::move(p1), std::move(rest)...)]() mutable {
           std::apply(callback, args);
         });
   }

@@ -28,7 +28,8 @@ engine::Transform* TipParent() {
   engine::Canvas* top = nullptr;
   engine::World::Instance().ForEachObject([&](engine::GameObject& g) {
     if (!g.activeInHierarchy() || g.IsDestroyPending()) return;
-    if (auto* c = g.GetComponent<engine::Canvas>(); c && (!top || c->sortingOrder > top->sortingOrder))
+    if (auto* c = g.GetComponent<engine::Canvas>();
+        c && (!top || c->sortingOrder > top->sortingOrder))
       top = c;
   });
   return top ? top->transform() : nullptr;

@@ -3,10 +3,9 @@
 // tip and the clock text. Delayed calls run on the scene's utility object, so one must exist
 // in every scene that uses them.
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

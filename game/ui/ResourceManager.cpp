@@ -28,18 +28,27 @@ std::optional<std::string> HeldSprite(const nlohmann::json& doc) {
 }
 
 // Which resource root a file came from; roots earlier in the list win over later ones.
+// The longest matching root wins, so a root nested in another is still told apart.
 std::size_t RootIndex(const std::string& file) {
   const auto& roots = Resources::Roots();
-  for (std::size_t i = 0; i < roots.size(); ++i)
-    if (file.rfind(roots[i], 0) == 0) return i;
-  return roots.size();
+  std::size_t best = roots.size(), bestLength = 0;
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    std::string dir = roots[i];
+    if (dir.empty()) continue;
+    if (dir.back() != '/') dir += '/';
+    if (file.rfind(dir, 0) == 0 && dir.size() > bestLength) {
+      best = i;
+      bestLength = dir.size();
+    }
+  }
+  return best;
 }
 
 bool PlainCode(const std::string& code) {
   if (code.empty() || code.size() > 16) return false;
   return std::all_of(code.begin(), code.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_';
   });
 }
 
@@ -101,10 +110,18 @@ std::string ResourceManager::GetMapLevelToggle() {
 std::string ResourceManager::GetMapStarSpriteByGameType(GameType type) {
   std::string* cache = nullptr;
   switch (type) {
-    case GameType::Normal: cache = &_normalTypeStarSprite; break;
-    case GameType::Team: cache = &_teamTypeStarSprite; break;
-    case GameType::Zombie: cache = &_zombieTypeStarSprite; break;
-    case GameType::Defuse: cache = &_defuseTypeStarSprite; break;
+    case GameType::Normal:
+      cache = &_normalTypeStarSprite;
+      break;
+    case GameType::Team:
+      cache = &_teamTypeStarSprite;
+      break;
+    case GameType::Zombie:
+      cache = &_zombieTypeStarSprite;
+      break;
+    case GameType::Defuse:
+      cache = &_defuseTypeStarSprite;
+      break;
     default:
       engine::Log::Error("no map star picture for game type " +
                          std::to_string(static_cast<int>(type)));
@@ -180,7 +197,8 @@ const std::vector<std::string>& ResourceManager::SkyBoxList() {
 
 std::optional<std::string> ResourceManager::LoadWeaponMessageThings() {
   auto text = Resources::LoadText("WeaponDescription/WeaponDescription");
-  if (!text) engine::Log::Error("weapon descriptions not found: WeaponDescription/WeaponDescription");
+  if (!text)
+    engine::Log::Error("weapon descriptions not found: WeaponDescription/WeaponDescription");
   return text;
 }
 

@@ -32,7 +32,7 @@ float UIAdaptation::ScaleFactor() {
 float UIAdaptation::MatchFor(float screenWidth, float screenHeight) {
   if (!(screenHeight > 0.0f)) return 0.0f;  // no usable screen yet: keep the width match
   const float aspect = screenWidth / screenHeight;
-  return aspect >= GameConfig::standard_aspect ? 1.0f : 0.0f;
+  return aspect > GameConfig::standard_aspect ? 1.0f : 0.0f;
 }
 
 void UIAdaptation::OnEnable() { g_defaultManager = engine::Ref<UIAdaptation>(this); }

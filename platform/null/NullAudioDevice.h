@@ -1,7 +1,8 @@
 #pragma once
 // A silent audio device for headless runs and tests. It keeps every play for a test to read
 // back and simulates playback time: a voice plays until Update calls have advanced it through
-// its clip (faster at a higher pitch); looping voices play until stopped.
+// its clip (faster at a higher pitch); looping voices play until stopped. Voice ids count up
+// from 1 in play order, so a test can name the voice of its n-th play.
 #include <map>
 #include <optional>
 #include <string>

@@ -34,8 +34,7 @@ unsigned int OpenALBufferCache::Acquire(const std::shared_ptr<const engine::Audi
     return 0;
   }
   const ALenum format = clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-  alBufferData(buffer, format, clip->samples.data(), static_cast<ALsizei>(bytes),
-               clip->sampleRate);
+  alBufferData(buffer, format, clip->samples.data(), static_cast<ALsizei>(bytes), clip->sampleRate);
   if (alGetError() != AL_NO_ERROR) {
     engine::Log::Warning("audio: OpenAL rejected the samples of clip '" + clip->name + "'");
     alDeleteBuffers(1, &buffer);

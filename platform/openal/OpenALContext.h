@@ -1,9 +1,9 @@
 #pragma once
 // Owns the OpenAL device and the context made current on it for the whole run.
+#include <AL/alc.h>
+
 #include <memory>
 #include <string>
-
-#include <AL/alc.h>
 
 namespace platform {
 

@@ -88,8 +88,7 @@ void AddBrassAndLead(LoopMix& mix) {
                                           {15, 0, 0.5, 75},
                                           {15, 2, 0.5, 71}}};
   for (const Held& h : kLead) {
-    mix.Add(Lead(MidiToHz(h.pitch), h.bars * kBar - 0.1), At(h.bar, h.beat), 0.15f, -0.15f,
-            0.45f);
+    mix.Add(Lead(MidiToHz(h.pitch), h.bars * kBar - 0.1), At(h.bar, h.beat), 0.15f, -0.15f, 0.45f);
   }
 }
 

@@ -50,9 +50,4 @@ float Biquad::Process(float x) {
   return y;
 }
 
-void OnePole::SetCutoff(double hz) {
-  const double clamped = std::clamp(hz, 1.0, kRate * 0.45);
-  _a = static_cast<float>(1.0 - std::exp(-2.0 * kPi * clamped / kRate));
-}
-
 }  // namespace tools::synth

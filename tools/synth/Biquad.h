@@ -19,16 +19,4 @@ class Biquad {
   float _z1 = 0, _z2 = 0;
 };
 
-// One-pole smoothing lowpass, for gentle tone control and control signals.
-class OnePole {
- public:
-  explicit OnePole(double hz = 1000) { SetCutoff(hz); }
-  void SetCutoff(double hz);
-  float Process(float x) { return _y += (x - _y) * _a; }
-
- private:
-  float _a = 1;
-  float _y = 0;
-};
-
 }  // namespace tools::synth

@@ -103,7 +103,8 @@ bool SynthesiseAll(const std::string& outDir) {
   for (std::thread& t : threads) t.join();
 
   for (std::size_t i = 0; i < recipes.size(); ++i) {
-    const auto path = std::filesystem::path(outDir) / recipes[i].folder / (recipes[i].name + ".wav");
+    const auto path =
+        std::filesystem::path(outDir) / recipes[i].folder / (recipes[i].name + ".wav");
     if (!engine::SaveWav(path.string(), clips[i])) ok = false;
   }
   return ok;

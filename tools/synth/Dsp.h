@@ -65,7 +65,7 @@ inline float Triangle(double phase) {
 }
 
 // Envelopes, all 0..1.
-float Decay(double t, double tau);                 // exp(-t / tau), 0 before t = 0
+float Decay(double t, double tau);  // exp(-t / tau), 0 before t = 0
 float AttackDecay(double t, double attack, double tau);
 // Attack, decay to sustain while held for `held` seconds, then release.
 float Adsr(double t, double held, double attack, double decay, float sustain, double release);

@@ -17,7 +17,7 @@ Buffer EmptyClick();
 Buffer BulletImpact();
 
 // The world: feet, explosives, the bomb.
-Buffer Footstep(int variant);  // 1..4
+Buffer Footstep(int variant);   // 1..4
 Buffer Explosion(int variant);  // 1..2
 Buffer GrenadePin();
 Buffer BombBeep();
@@ -34,8 +34,8 @@ Buffer SoldierDeath();
 // Interface and rewards.
 Buffer ButtonClick();
 Buffer HeadshotDing();
-Buffer CoinChime();    // the menu's coin reward
-Buffer Coin();         // a coin picked up in play
+Buffer CoinChime();  // the menu's coin reward
+Buffer Coin();       // a coin picked up in play
 Buffer WheelTick();
 Buffer WinSting();
 Buffer LoseSting();

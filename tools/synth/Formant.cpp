@@ -87,8 +87,8 @@ Buffer RenderVoice(const VoiceSpec& spec) {
     }
     float s = 0;
     for (int k = 0; k < 3; ++k) s += formant[k].Process(source) * kGains[k];
-    const float env = Ramp(t, 0, spec.attack) * (1.0f - Ramp(t, spec.seconds - spec.release,
-                                                             spec.seconds));
+    const float env =
+        Ramp(t, 0, spec.attack) * (1.0f - Ramp(t, spec.seconds - spec.release, spec.seconds));
     out[i] = std::tanh(s * spec.drive * 2.0f) * env;
   }
   return out;

@@ -25,12 +25,12 @@ struct VoiceSpec {
   // Breakpoints over the sound, as (fraction of the length, value).
   std::vector<std::pair<double, double>> pitch;
   std::vector<std::pair<double, Vowel>> vowels;
-  double formantScale = 1;  // below 1: a bigger, darker throat
-  double jitter = 0.02;     // random pitch wander, as a fraction
-  double roughRate = 0;     // growl flutter in Hz at the start...
+  double formantScale = 1;   // below 1: a bigger, darker throat
+  double jitter = 0.02;      // random pitch wander, as a fraction
+  double roughRate = 0;      // growl flutter in Hz at the start...
   double roughRateEnd = -1;  // ...and at the end (negative: unchanged)
   float roughDepth = 0;
-  float breath = 0.1f;      // noise mixed into the throat
+  float breath = 0.1f;  // noise mixed into the throat
   double attack = 0.03;
   double release = 0.2;
   float drive = 1.5f;

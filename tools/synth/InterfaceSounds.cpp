@@ -36,11 +36,12 @@ Buffer ButtonClick() {
 Buffer HeadshotDing() {
   // A struck-bell ding on top of the hit, so a headshot is unmistakable.
   Buffer out(Frames(0.9), 0.0f);
-  MixInto(out, Modal({{1480, 0.6f, 0.35},
-                      {1480 * 2.0, 0.25f, 0.22},
-                      {1480 * 2.76, 0.3f, 0.16},
-                      {1480 * 5.4, 0.12f, 0.07}},
-                     0.9),
+  MixInto(out,
+          Modal({{1480, 0.6f, 0.35},
+                 {1480 * 2.0, 0.25f, 0.22},
+                 {1480 * 2.76, 0.3f, 0.16},
+                 {1480 * 5.4, 0.12f, 0.07}},
+                0.9),
           Frames(0.005), 1.0f);
   MixInto(out, Thud(140, 0.03, 1101), 0, 0.7f);
   Rng rng(1102);
@@ -59,8 +60,7 @@ Buffer CoinChime() {
   Buffer out(Frames(0.85), 0.0f);
   constexpr std::array<double, 4> kNotes = {1319, 1661, 1976, 2637};
   for (std::size_t i = 0; i < kNotes.size(); ++i) {
-    MixInto(out, Chime(kNotes[i], 0.12 + 0.05 * static_cast<double>(i)), Frames(0.045 * i),
-            0.5f);
+    MixInto(out, Chime(kNotes[i], 0.12 + 0.05 * static_cast<double>(i)), Frames(0.045 * i), 0.5f);
   }
   out.resize(Frames(0.85));
   ApplyReverb(out, 0.5f, 0.4f, 0.25f);

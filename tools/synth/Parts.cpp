@@ -71,7 +71,8 @@ Buffer Beep(double hz, double seconds, float squareness) {
   const double step = hz / kRate;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = TimeOf(i);
-    const float tone = Sine(phase) * (1 - squareness) + soften.Process(Square(phase, step)) * squareness;
+    const float tone =
+        Sine(phase) * (1 - squareness) + soften.Process(Square(phase, step)) * squareness;
     out[i] = tone * Ramp(t, 0, 0.004) * (1.0f - Ramp(t, seconds - 0.01, seconds));
     phase += step;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/synth/Biquad.h"
+#include "tools/synth/OnePole.h"
 #include "tools/synth/Rng.h"
 
 namespace tools::synth {
@@ -188,7 +189,8 @@ Buffer Snare(std::uint64_t seed) {
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = TimeOf(i);
     const float n = rng.Bipolar();
-    const float noise = band.Process(n) * 1.6f * Decay(t, 0.11) + air.Process(n) * 0.5f * Decay(t, 0.06);
+    const float noise =
+        band.Process(n) * 1.6f * Decay(t, 0.11) + air.Process(n) * 0.5f * Decay(t, 0.06);
     const float tone = Sine(phase) * Decay(t, 0.05) * 0.7f;
     out[i] = (noise + tone) * Ramp(t, 0.0, 0.001);
     phase += (185.0 + 40.0 * std::exp(-t / 0.01)) / kRate;

@@ -56,7 +56,8 @@ Buffer Explosion(int variant) {
     if (i % 16 == 0) blast.Lowpass(260 + 6000 * std::exp(-t / 0.3), 0.8);
     const float wave = blast.Process(n) * AttackDecay(t, 0.002, second ? 1.0 : 0.8) * 2.2f;
     brown = 0.995f * brown + 0.05f * n;
-    const float roll = rumble.Process(brown) * Ramp(t, 0, 0.08) * Decay(t, second ? 1.8 : 1.3) * 3.0f;
+    const float roll =
+        rumble.Process(brown) * Ramp(t, 0, 0.08) * Decay(t, second ? 1.8 : 1.3) * 3.0f;
     const double hz = subTo + (subFrom - subTo) * std::exp(-t / 0.2);
     const float sub = Sine(phase) * AttackDecay(t, 0.003, 0.5) * 0.7f;
     phase += hz / kRate;
@@ -74,12 +75,10 @@ Buffer Explosion(int variant) {
 Buffer GrenadePin() {
   Buffer out(Frames(0.6), 0.0f);
   MixInto(out, NoiseSweep(0.08, 3000, 5500, 3, 701), 0, 0.35f);  // the pin scraping out
-  MixInto(out, Modal({{2950, 0.5f, 0.18},
-                      {4130, 0.35f, 0.12},
-                      {6320, 0.25f, 0.08},
-                      {7940, 0.15f, 0.05}},
-                     0.45),
-          Frames(0.09), 1.0f);  // the ring springing free
+  MixInto(out,
+          Modal({{2950, 0.5f, 0.18}, {4130, 0.35f, 0.12}, {6320, 0.25f, 0.08}, {7940, 0.15f, 0.05}},
+                0.45),
+          Frames(0.09), 1.0f);                                   // the ring springing free
   MixInto(out, MetalClick(2200, 0.01, 702), Frames(0.3), 0.5f);  // the lever flicking off
   out.resize(Frames(0.6));
   return out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class LifecycleTest : public EngineTest {};
+class ComponentLifecycleTest : public EngineTest {};
 
 Routine NoteAfterNextFrame(std::string label) {
   co_await NextFrame{};
@@ -38,7 +39,7 @@ Strings CallsOf(const Strings& calls, const std::string& name) {
   return out;
 }
 
-TEST_F(LifecycleTest, OneObjectSeesEachCallbackInOrderOverItsLife) {
+TEST_F(ComponentLifecycleTest, OneObjectSeesEachCallbackInOrderOverItsLife) {
   CallProbe* a = MakeProbe("A");
   EXPECT_EQ(TakeCalls(), (Strings{"A.Awake", "A.OnEnable"}));  // at once, not next frame
   Tick();
@@ -68,7 +69,7 @@ TEST_F(LifecycleTest, OneObjectSeesEachCallbackInOrderOverItsLife) {
   EXPECT_EQ(TakeCalls(), Strings{});
 }
 
-TEST_F(LifecycleTest, StartsComeFirstThenUpdatesThenRoutinesThenLateUpdates) {
+TEST_F(ComponentLifecycleTest, StartsComeFirstThenUpdatesThenRoutinesThenLateUpdates) {
   CallProbe* a = MakeProbe("A");
   MakeProbe("B");
   a->hook = [a](std::string_view what) {
@@ -79,11 +80,11 @@ TEST_F(LifecycleTest, StartsComeFirstThenUpdatesThenRoutinesThenLateUpdates) {
   EXPECT_EQ(TakeCalls(), (Strings{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate",
                                   "B.LateUpdate"}));
   Tick();
-  EXPECT_EQ(TakeCalls(), (Strings{"A.Update", "B.Update", "A.routine", "A.LateUpdate",
-                                  "B.LateUpdate"}));
+  EXPECT_EQ(TakeCalls(),
+            (Strings{"A.Update", "B.Update", "A.routine", "A.LateUpdate", "B.LateUpdate"}));
 }
 
-TEST_F(LifecycleTest, DisabledComponentWaitsForItsStartUntilEnabled) {
+TEST_F(ComponentLifecycleTest, DisabledComponentWaitsForItsStartUntilEnabled) {
   CallProbe* a = MakeProbe("A");
   a->SetEnabled(false);
   EXPECT_EQ(TakeCalls(), (Strings{"A.Awake", "A.OnEnable", "A.OnDisable"}));
@@ -97,7 +98,7 @@ TEST_F(LifecycleTest, DisabledComponentWaitsForItsStartUntilEnabled) {
   EXPECT_EQ(TakeCalls(), (Strings{"A.Start", "A.Update", "A.LateUpdate"}));
 }
 
-TEST_F(LifecycleTest, ObjectInactiveFromTheStartAwakesOnlyWhenFirstActivated) {
+TEST_F(ComponentLifecycleTest, ObjectInactiveFromTheStartAwakesOnlyWhenFirstActivated) {
   GameObject* parent = GameObject::Create("Parent");
   parent->SetActive(false);
   CallProbe* child = MakeProbe("Child", parent->transform());
@@ -111,7 +112,7 @@ TEST_F(LifecycleTest, ObjectInactiveFromTheStartAwakesOnlyWhenFirstActivated) {
   EXPECT_TRUE(child->isActiveAndEnabled());
 }
 
-TEST_F(LifecycleTest, NeverActivatedObjectGetsNoOnDestroy) {
+TEST_F(ComponentLifecycleTest, NeverActivatedObjectGetsNoOnDestroy) {
   GameObject* g = GameObject::Create("Sleeper");
   g->SetActive(false);
   g->AddComponent<CallProbe>();
@@ -121,14 +122,31 @@ TEST_F(LifecycleTest, NeverActivatedObjectGetsNoOnDestroy) {
 }
 
 // Something made during a frame wakes at once but begins (Start, Update) in the next frame,
-// whichever part of the frame made it.
+// whichever part of the frame made it. An Arm sets a spawner up to call `spawn` in one part of
+// the next frame.
+using Arm = std::function<void(CallProbe& spawner, std::function<void()> spawn)>;
+
+Arm InCallback(std::string callback) {
+  return [callback](CallProbe& s, std::function<void()> spawn) {
+    s.hook = [callback, spawn](std::string_view w) {
+      if (w == callback) spawn();
+    };
+  };
+}
+Arm InRoutine(Routine (*make)(std::function<void()>)) {
+  return [make](CallProbe& s, std::function<void()> spawn) { s.StartCoroutine(make(spawn)); };
+}
+Arm InTimer() {
+  return [](CallProbe& s, std::function<void()> spawn) { s.Invoke(spawn, 0.0f); };
+}
+
 struct SpawnCase {
   const char* phase;
-  // Arms `spawner` so that it calls `spawn` once, in that part of frame 1.
-  std::function<void(CallProbe& spawner, std::function<void()> spawn)> arm;
+  Arm arm;
 };
+void PrintTo(const SpawnCase& c, std::ostream* os) { *os << c.phase; }
 
-class SpawnDuringFrameTest : public LifecycleTest,
+class SpawnDuringFrameTest : public ComponentLifecycleTest,
                              public ::testing::WithParamInterface<SpawnCase> {};
 
 TEST_P(SpawnDuringFrameTest, BeginsNextFrame) {
@@ -149,34 +167,15 @@ TEST_P(SpawnDuringFrameTest, BeginsNextFrame) {
   EXPECT_EQ(next, (Strings{"New.Start", "New.Update", "New.LateUpdate"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Phases, SpawnDuringFrameTest,
-    ::testing::Values(
-        SpawnCase{"Update",
-                  [](CallProbe& s, std::function<void()> spawn) {
-                    s.hook = [spawn](std::string_view w) {
-                      if (w == "Update") spawn();
-                    };
-                  }},
-        SpawnCase{"LateUpdate",
-                  [](CallProbe& s, std::function<void()> spawn) {
-                    s.hook = [spawn](std::string_view w) {
-                      if (w == "LateUpdate") spawn();
-                    };
-                  }},
-        SpawnCase{"Routine",
-                  [](CallProbe& s, std::function<void()> spawn) {
-                    s.StartCoroutine(RunAfterNextFrame(spawn));
-                  }},
-        SpawnCase{"EndOfFrame",
-                  [](CallProbe& s, std::function<void()> spawn) {
-                    s.StartCoroutine(RunAtEndOfFrame(spawn));
-                  }},
-        SpawnCase{"Timer",
-                  [](CallProbe& s, std::function<void()> spawn) { s.Invoke(spawn, 0.0f); }}),
-    [](const auto& info) { return std::string(info.param.phase); });
+INSTANTIATE_TEST_SUITE_P(Phases, SpawnDuringFrameTest,
+                         ::testing::Values(SpawnCase{"Update", InCallback("Update")},
+                                           SpawnCase{"LateUpdate", InCallback("LateUpdate")},
+                                           SpawnCase{"Routine", InRoutine(RunAfterNextFrame)},
+                                           SpawnCase{"EndOfFrame", InRoutine(RunAtEndOfFrame)},
+                                           SpawnCase{"Timer", InTimer()}),
+                         [](const auto& info) { return std::string(info.param.phase); });
 
-TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrame) {
+TEST_F(ComponentLifecycleTest, DestroyWaitsForTheEndOfTheFrame) {
   CallProbe* killer = MakeProbe("Killer");
   CallProbe* victim = MakeProbe("Victim");
   CallProbe* child = MakeProbe("Child", victim->transform());
@@ -213,7 +212,7 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrame) {
   EXPECT_EQ(World::Instance().ActiveScene().rootCount(), 2);
 }
 
-TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+TEST_F(ComponentLifecycleTest, DestroyingAComponentLeavesItsObject) {
   CallProbe* a = MakeProbe("A");
   CallProbe* second = a->gameObject()->AddComponent<CallProbe>();
   Ref<CallProbe> ref(a);

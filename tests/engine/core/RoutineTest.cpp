@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -83,8 +84,8 @@ TEST_F(RoutineTest, EachWaitResumesInItsPartOfTheFrame) {
   Tick();
   EXPECT_EQ(TakeCalls(), (Strings{"Owner.Update", "next", "seconds", "Owner.LateUpdate", "end"}));
   Tick(2);
-  EXPECT_EQ(TakeCalls(), (Strings{"Owner.Update", "Owner.LateUpdate", "Owner.Update",
-                                  "Owner.LateUpdate"}));
+  EXPECT_EQ(TakeCalls(),
+            (Strings{"Owner.Update", "Owner.LateUpdate", "Owner.Update", "Owner.LateUpdate"}));
   flag = true;
   Tick();
   EXPECT_EQ(TakeCalls(), (Strings{"Owner.Update", "until", "Owner.LateUpdate"}));
@@ -161,6 +162,7 @@ struct ThrowCase {
   const char* name;
   int framesBeforeThrow;  // 0: throws before its first wait
 };
+void PrintTo(const ThrowCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineThrowTest : public RoutineTest, public ::testing::WithParamInterface<ThrowCase> {};
 
@@ -174,6 +176,21 @@ TEST_P(RoutineThrowTest, IsLoggedAndStoppedWhileOthersGoOn) {
   EXPECT_TRUE(LoggedError("boom"));
   EXPECT_EQ(World::Instance().RoutineCount(), 1u);
   EXPECT_EQ(TakeCalls().size(), 8u);  // the owner went on updating
+}
+
+TEST_F(RoutineTest, ThrowingWaitConditionIsLoggedAndStopsItsRoutine) {
+  int other = 0, polls = 0;
+  owner->StartCoroutine(NoteAfter(WaitUntil{[&polls]() -> bool {
+                                    if (++polls == 2) throw std::runtime_error("bad condition");
+                                    return false;
+                                  }},
+                                  "never"));
+  owner->StartCoroutine(CountFrames(&other));
+  Tick(4);
+  EXPECT_EQ(polls, 2);
+  EXPECT_EQ(other, 5);
+  EXPECT_TRUE(LoggedError("bad condition"));
+  EXPECT_EQ(World::Instance().RoutineCount(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(When, RoutineThrowTest,

@@ -14,7 +14,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // Two scenes in the build list; each builds one root "<scene>Root" with a probe.
-class SceneManagerTest : public EngineTest {
+class SceneLoadTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -46,7 +46,7 @@ class SceneManagerTest : public EngineTest {
   std::vector<std::string> _savedList;
 };
 
-TEST_F(SceneManagerTest, LoadSceneSwapsAtTheEndOfTheFrame) {
+TEST_F(SceneLoadTest, LoadSceneSwapsAtTheEndOfTheFrame) {
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Menu");
   CallProbe* menu = RootProbe("Menu");
   ASSERT_NE(menu, nullptr);
@@ -57,18 +57,18 @@ TEST_F(SceneManagerTest, LoadSceneSwapsAtTheEndOfTheFrame) {
   };
   Tick();
   EXPECT_TRUE(accepted);
-  EXPECT_EQ(TakeCalls(), (Strings{"MenuRoot.Update", "MenuRoot.LateUpdate", "MenuRoot.OnDisable",
-                                  "MenuRoot.OnDestroy", "BattleRoot.Awake",
-                                  "BattleRoot.OnEnable"}));
+  EXPECT_EQ(TakeCalls(),
+            (Strings{"MenuRoot.Update", "MenuRoot.LateUpdate", "MenuRoot.OnDisable",
+                     "MenuRoot.OnDestroy", "BattleRoot.Awake", "BattleRoot.OnEnable"}));
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Battle");
   EXPECT_FALSE(menuRef);
   EXPECT_EQ(World::Instance().ActiveScene().rootCount(), 1);
   Tick();
-  EXPECT_EQ(TakeCalls(), (Strings{"BattleRoot.Start", "BattleRoot.Update",
-                                  "BattleRoot.LateUpdate"}));
+  EXPECT_EQ(TakeCalls(),
+            (Strings{"BattleRoot.Start", "BattleRoot.Update", "BattleRoot.LateUpdate"}));
 }
 
-TEST_F(SceneManagerTest, DontDestroyOnLoadObjectsSurviveTheSwap) {
+TEST_F(SceneLoadTest, DontDestroyOnLoadObjectsSurviveTheSwap) {
   CallProbe* keeper = MakeProbe("Keeper");
   MakeProbe("KeptChild", keeper->transform());
   DontDestroyOnLoad(keeper->gameObject());
@@ -88,12 +88,12 @@ TEST_F(SceneManagerTest, DontDestroyOnLoadObjectsSurviveTheSwap) {
   EXPECT_EQ(keeper->gameObject()->scene(), &World::Instance().PersistentScene());
   EXPECT_NE(GameObject::Find("Keeper/KeptChild"), nullptr);
   Tick();
-  EXPECT_EQ(TakeCalls(), (Strings{"BattleRoot.Start", "BattleRoot.Update", "Keeper.Update",
-                                  "KeptChild.Update", "BattleRoot.LateUpdate",
-                                  "Keeper.LateUpdate", "KeptChild.LateUpdate"}));
+  EXPECT_EQ(TakeCalls(),
+            (Strings{"BattleRoot.Start", "BattleRoot.Update", "Keeper.Update", "KeptChild.Update",
+                     "BattleRoot.LateUpdate", "Keeper.LateUpdate", "KeptChild.LateUpdate"}));
 }
 
-TEST_F(SceneManagerTest, NameOutsideTheBuildListIsRefusedWithAnError) {
+TEST_F(SceneLoadTest, NameOutsideTheBuildListIsRefusedWithAnError) {
   EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
   EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
   EXPECT_FALSE(SceneManager::LoadNow("Nowhere"));
@@ -106,7 +106,7 @@ TEST_F(SceneManagerTest, NameOutsideTheBuildListIsRefusedWithAnError) {
   EXPECT_TRUE(LoggedError("'Nowhere'"));
 }
 
-TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+TEST_F(SceneLoadTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   SceneManager::SetAsyncLoadSeconds(0.5f);
   auto op = SceneManager::LoadSceneAsync("Battle");
   ASSERT_NE(op, nullptr);
@@ -134,7 +134,7 @@ TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) 
   EXPECT_EQ(builds["Battle"], 1);
 }
 
-TEST_F(SceneManagerTest, AsyncLoadCompletesByItselfOnRealTime) {
+TEST_F(SceneLoadTest, AsyncLoadCompletesByItselfOnRealTime) {
   SceneManager::SetAsyncLoadSeconds(0.5f);
   Time::SetTimeScale(0.0f);  // a paused game still loads
   auto op = SceneManager::LoadSceneAsync("Battle");

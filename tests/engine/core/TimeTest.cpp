@@ -2,15 +2,17 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "tests/engine/core/EngineTest.h"
 
 namespace engine::enginetest {
 namespace {
 
-class TimeTest : public EngineTest {};
+class GameClockTest : public EngineTest {};
 
-TEST_F(TimeTest, FixedStepsAddUpExactlyOnBothClocks) {
+TEST_F(GameClockTest, FixedStepsAddUpExactlyOnBothClocks) {
   Time::SetFixedDeltaTime(1.0f / 50.0f);
   const float step = Time::fixedDeltaTime();
   Tick(500, step);
@@ -22,7 +24,7 @@ TEST_F(TimeTest, FixedStepsAddUpExactlyOnBothClocks) {
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
 }
 
-TEST_F(TimeTest, ScaleChangesGameTimeOnly) {
+TEST_F(GameClockTest, ScaleChangesGameTimeOnly) {
   Time::SetTimeScale(0.5f);
   Tick(4);
   EXPECT_DOUBLE_EQ(Time::time(), 0.25);
@@ -40,7 +42,7 @@ TEST_F(TimeTest, ScaleChangesGameTimeOnly) {
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
 }
 
-TEST_F(TimeTest, SmoothedDeltaSettlesAndShrugsOffOneHitch) {
+TEST_F(GameClockTest, SmoothedDeltaSettlesAndShrugsOffOneHitch) {
   Tick(200, 1.0f / 30.0f);
   EXPECT_NEAR(Time::smoothDeltaTime(), 1.0f / 30.0f, 1e-4f);
   Tick(1, 0.2f);
@@ -55,10 +57,12 @@ struct AdvanceCase {
   float realDelta;
   float seen;  // the delta the game gets
 };
+void PrintTo(const AdvanceCase& c, std::ostream* os) { *os << c.name; }
 
-class TimeAdvanceTest : public TimeTest, public ::testing::WithParamInterface<AdvanceCase> {};
+class GameClockAdvanceTest : public GameClockTest,
+                             public ::testing::WithParamInterface<AdvanceCase> {};
 
-TEST_P(TimeAdvanceTest, FrameDeltaIsClampedToSaneValues) {
+TEST_P(GameClockAdvanceTest, FrameDeltaIsClampedToSaneValues) {
   Tick(1, GetParam().realDelta);
   EXPECT_FLOAT_EQ(Time::deltaTime(), GetParam().seen);
   EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), GetParam().seen);
@@ -69,9 +73,8 @@ TEST_P(TimeAdvanceTest, FrameDeltaIsClampedToSaneValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Deltas, TimeAdvanceTest,
-    ::testing::Values(AdvanceCase{"Normal", 0.016f, 0.016f},
-                      AdvanceCase{"Zero", 0.0f, 0.0f},
+    Deltas, GameClockAdvanceTest,
+    ::testing::Values(AdvanceCase{"Normal", 0.016f, 0.016f}, AdvanceCase{"Zero", 0.0f, 0.0f},
                       AdvanceCase{"Hitch", 3.0f, Time::kMaxFrameDelta},
                       AdvanceCase{"ClockWentBack", -1.0f, 0.0f},
                       AdvanceCase{"Infinite", std::numeric_limits<float>::infinity(),

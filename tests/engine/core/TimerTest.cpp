@@ -7,7 +7,7 @@
 namespace engine::enginetest {
 namespace {
 
-class TimerTest : public EngineTest {
+class InvokeTimerTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -21,13 +21,13 @@ class TimerTest : public EngineTest {
   CallProbe* owner = nullptr;
 };
 
-TEST_F(TimerTest, RepeatingFiresFirstAfterTheDelayThenEveryRate) {
+TEST_F(InvokeTimerTest, RepeatingFiresFirstAfterTheDelayThenEveryRate) {
   owner->InvokeRepeating(Record(), 0.5f, 0.25f);
   Tick(16);  // 2 s
   EXPECT_EQ(fired, (std::vector<double>{0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0}));
 }
 
-TEST_F(TimerTest, RateShorterThanAFrameStillFiresEveryRate) {
+TEST_F(InvokeTimerTest, RateShorterThanAFrameStillFiresEveryRate) {
   // 1/16 s apart over 1 s of quarter-second frames: 0, 1/16, ..., 1.
   int calls = 0;
   owner->InvokeRepeating([&calls] { ++calls; }, 0.0f, 0.0625f);
@@ -35,7 +35,7 @@ TEST_F(TimerTest, RateShorterThanAFrameStillFiresEveryRate) {
   EXPECT_EQ(calls, 17);
 }
 
-TEST_F(TimerTest, FollowsGameTime) {
+TEST_F(InvokeTimerTest, FollowsGameTime) {
   owner->InvokeRepeating(Record(), 0.25f, 0.25f);
   Tick(2);
   Time::SetTimeScale(0.0f);
@@ -45,7 +45,7 @@ TEST_F(TimerTest, FollowsGameTime) {
   EXPECT_EQ(fired, (std::vector<double>{0.25, 0.5, 0.75}));
 }
 
-TEST_F(TimerTest, CancelledTimersStop) {
+TEST_F(InvokeTimerTest, CancelledTimersStop) {
   int a = 0, b = 0, once = 0;
   TimerId first = owner->InvokeRepeating([&a] { ++a; }, kStep, kStep);
   owner->InvokeRepeating([&b] { ++b; }, kStep, kStep);
@@ -61,7 +61,7 @@ TEST_F(TimerTest, CancelledTimersStop) {
   EXPECT_EQ(b, 4);
 }
 
-TEST_F(TimerTest, CallbackCanCancelItsOwnTimerEvenWhenCatchingUp) {
+TEST_F(InvokeTimerTest, CallbackCanCancelItsOwnTimerEvenWhenCatchingUp) {
   int calls = 0;
   TimerId id = 0;
   id = owner->InvokeRepeating(
@@ -73,7 +73,7 @@ TEST_F(TimerTest, CallbackCanCancelItsOwnTimerEvenWhenCatchingUp) {
   EXPECT_EQ(calls, 3);
 }
 
-TEST_F(TimerTest, EndsWithItsOwner) {
+TEST_F(InvokeTimerTest, EndsWithItsOwner) {
   int calls = 0;
   owner->InvokeRepeating([&calls] { ++calls; }, kStep, kStep);
   Tick();

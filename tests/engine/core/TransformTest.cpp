@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/epsilon.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class TransformTest : public EngineTest {
+class TransformHierarchyTest : public EngineTest {
  protected:
   // Root "Panel" with children A, B, C, D; B has B1, B1 has B2.
   void SetUp() override {
@@ -40,8 +41,10 @@ struct SiblingCase {
   int index;  // -1: SetAsLastSibling, -2: SetAsFirstSibling
   std::vector<std::string> order;
 };
+void PrintTo(const SiblingCase& c, std::ostream* os) { *os << c.name; }
 
-class SiblingOrderTest : public TransformTest, public ::testing::WithParamInterface<SiblingCase> {};
+class SiblingOrderTest : public TransformHierarchyTest,
+                         public ::testing::WithParamInterface<SiblingCase> {};
 
 TEST_P(SiblingOrderTest, MovesOneChildAndKeepsTheRestInOrder) {
   const auto& c = GetParam();
@@ -68,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SiblingCase{"Negative", "C", -7, {"C", "A", "B", "D"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TransformTest, SiblingOrderAlsoAppliesToSceneRoots) {
+TEST_F(TransformHierarchyTest, SiblingOrderAlsoAppliesToSceneRoots) {
   GameObject* second = GameObject::Create("Second");
   GameObject::Create("Third");
   panel->transform()->SetAsLastSibling();
@@ -78,7 +81,7 @@ TEST_F(TransformTest, SiblingOrderAlsoAppliesToSceneRoots) {
   EXPECT_EQ(roots, (Strings{"Second", "Third", "Panel"}));
 }
 
-TEST_F(TransformTest, FindsChildrenByNameAndPath) {
+TEST_F(TransformHierarchyTest, FindsChildrenByNameAndPath) {
   Transform* t = panel->transform();
   EXPECT_EQ(t->Find("C")->gameObject()->name(), "C");
   EXPECT_EQ(t->Find("B/B1/B2")->gameObject()->name(), "B2");
@@ -96,10 +99,10 @@ TEST_F(TransformTest, FindsChildrenByNameAndPath) {
   EXPECT_EQ(GameObject::Find("B2"), nullptr);
 }
 
-class SetParentTest : public TransformTest {
+class TransformSetParentTest : public TransformHierarchyTest {
  protected:
   void SetUp() override {
-    TransformTest::SetUp();
+    TransformHierarchyTest::SetUp();
     from = GameObject::Create("From")->transform();
     from->localPosition = {10, 0, 0};
     from->SetLocalEulerAngles({0, 90, 0});
@@ -115,7 +118,7 @@ class SetParentTest : public TransformTest {
   Transform* child = nullptr;
 };
 
-TEST_F(SetParentTest, WithoutWorldPositionStaysKeepsTheLocalLayout) {
+TEST_F(TransformSetParentTest, WithoutWorldPositionStaysKeepsTheLocalLayout) {
   child->SetParent(to, false);
   EXPECT_EQ(child->parent(), to);
   EXPECT_TRUE(Near(child->localPosition, {1, 0, 0}));
@@ -126,7 +129,7 @@ TEST_F(SetParentTest, WithoutWorldPositionStaysKeepsTheLocalLayout) {
   EXPECT_EQ(to->childCount(), 1);
 }
 
-TEST_F(SetParentTest, WithWorldPositionStaysKeepsTheWorldPose) {
+TEST_F(TransformSetParentTest, WithWorldPositionStaysKeepsTheWorldPose) {
   const glm::vec3 pos = child->position();
   const glm::vec3 fwd = child->forward();
   ASSERT_TRUE(Near(pos, {10, 0, -2}));
@@ -142,13 +145,13 @@ TEST_F(SetParentTest, WithWorldPositionStaysKeepsTheWorldPose) {
   EXPECT_EQ(child->gameObject()->scene(), &World::Instance().ActiveScene());
 }
 
-TEST_F(SetParentTest, RefusesToMakeACycle) {
+TEST_F(TransformSetParentTest, RefusesToMakeACycle) {
   from->SetParent(child, true);
   EXPECT_EQ(from->parent(), nullptr);
   EXPECT_EQ(child->parent(), from);
 }
 
-TEST_F(SetParentTest, IntoAnInactiveParentSleepsTheTreeAndOutOfItWakesIt) {
+TEST_F(TransformSetParentTest, IntoAnInactiveParentSleepsTheTreeAndOutOfItWakesIt) {
   CallProbe* probe = child->gameObject()->AddComponent<CallProbe>();
   MakeProbe("Grandchild", child);
   to->gameObject()->SetActive(false);
@@ -168,7 +171,7 @@ TEST_F(SetParentTest, IntoAnInactiveParentSleepsTheTreeAndOutOfItWakesIt) {
                                   "Grandchild.LateUpdate"}));
 }
 
-TEST_F(SetParentTest, OutOfAnInactiveParentAwakesWhatNeverWasActive) {
+TEST_F(TransformSetParentTest, OutOfAnInactiveParentAwakesWhatNeverWasActive) {
   to->gameObject()->SetActive(false);
   CallProbe* sleeper = MakeProbe("Sleeper", to);
   EXPECT_EQ(TakeCalls(), Strings{});

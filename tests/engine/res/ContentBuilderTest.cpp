@@ -12,7 +12,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class ContentBuilderTest : public ContentTest {
+class ContentBuildTest : public ContentTest {
  protected:
   void SetUp() override {
     ContentTest::SetUp();
@@ -39,7 +39,7 @@ bool Near(const glm::vec3& a, const glm::vec3& b) {
   return glm::all(glm::epsilonEqual(a, b, 1e-4f));
 }
 
-TEST_F(ContentBuilderTest, SceneEntriesSetTheObjectAndItsComponentsFields) {
+TEST_F(ContentBuildTest, SceneEntriesSetTheObjectAndItsComponentsFields) {
   LoadLevel(R"({"scene": "Level", "objects": [
     {"name": "Player", "tag": "Player", "layer": 8, "position": [1, 2, 3],
      "rotation": [0, 90, 0], "scale": [2, 2, 2],
@@ -80,7 +80,7 @@ TEST_F(ContentBuilderTest, SceneEntriesSetTheObjectAndItsComponentsFields) {
   EXPECT_EQ(f->gait, Gait::Run);
 }
 
-TEST_F(ContentBuilderTest, TemplateReferencesResolveRelativeOwnAndAbsolute) {
+TEST_F(ContentBuildTest, TemplateReferencesResolveRelativeOwnAndAbsolute) {
   GameObject* base = GameObject::Create("Base");
   GameObject* flag = GameObject::Create("Flag", base->transform());
   WriteTemplate("Units/Tank", R"({"name": "Tank",
@@ -118,7 +118,7 @@ TEST_F(ContentBuilderTest, TemplateReferencesResolveRelativeOwnAndAbsolute) {
   EXPECT_EQ(other->transform()->parent(), base->transform());
 }
 
-TEST_F(ContentBuilderTest, SceneUsesTemplatesAndReferencesAcrossItsRoots) {
+TEST_F(ContentBuildTest, SceneUsesTemplatesAndReferencesAcrossItsRoots) {
   WriteTemplate("Units/Tank", R"({"name": "Tank",
     "components": [{"type": "LinkProbe", "target": "Turret"}],
     "children": [{"name": "Turret"}]})");
@@ -138,11 +138,12 @@ TEST_F(ContentBuilderTest, SceneUsesTemplatesAndReferencesAcrossItsRoots) {
       World::Instance().ActiveScene().Roots()[0]->transform()->Find("Point")->gameObject();
   EXPECT_EQ(enemy->GetComponent<RequiredRefProbe>()->must.get(), point);
   // Children the entry adds resolve from the entry's root.
-  EXPECT_EQ(enemy->transform()->Find("Extra")->gameObject()->GetComponent<LinkProbe>()->target.get(),
-            turret);
+  EXPECT_EQ(
+      enemy->transform()->Find("Extra")->gameObject()->GetComponent<LinkProbe>()->target.get(),
+      turret);
 }
 
-TEST_F(ContentBuilderTest, InactiveEntriesAwakeOnlyWhenFirstActivated) {
+TEST_F(ContentBuildTest, InactiveEntriesAwakeOnlyWhenFirstActivated) {
   LoadLevel(R"({"scene": "Level", "objects": [
     {"name": "Awake", "components": [{"type": "CallProbe"}],
      "children": [{"name": "Hidden", "active": false, "components": [{"type": "CallProbe"}]}]},
@@ -154,15 +155,15 @@ TEST_F(ContentBuilderTest, InactiveEntriesAwakeOnlyWhenFirstActivated) {
 
   GameObject* sleeper = World::Instance().ActiveScene().Roots()[1].get();
   sleeper->SetActive(true);
-  EXPECT_EQ(TakeCalls(), (Strings{"Sleeper.Awake", "Sleeper.OnEnable", "Inner.Awake",
-                                  "Inner.OnEnable"}));
+  EXPECT_EQ(TakeCalls(),
+            (Strings{"Sleeper.Awake", "Sleeper.OnEnable", "Inner.Awake", "Inner.OnEnable"}));
   Tick();
   EXPECT_EQ(TakeCalls(), (Strings{"Sleeper.Start", "Inner.Start", "Awake.Update", "Sleeper.Update",
                                   "Inner.Update", "Awake.LateUpdate", "Sleeper.LateUpdate",
                                   "Inner.LateUpdate"}));
 }
 
-TEST_F(ContentBuilderTest, InactiveTemplateRootStaysAsleepWhenInstantiated) {
+TEST_F(ContentBuildTest, InactiveTemplateRootStaysAsleepWhenInstantiated) {
   WriteTemplate("Ui/Popup", R"({"name": "Popup", "active": false,
     "components": [{"type": "CallProbe"}]})");
   GameObject* parent = GameObject::Create("Parent");
@@ -176,7 +177,7 @@ TEST_F(ContentBuilderTest, InactiveTemplateRootStaysAsleepWhenInstantiated) {
   EXPECT_EQ(TakeCalls(), (Strings{"Popup.Start", "Popup.Update", "Popup.LateUpdate"}));
 }
 
-TEST_F(ContentBuilderTest, MissingOrBrokenTemplateGivesNullAndAnError) {
+TEST_F(ContentBuildTest, MissingOrBrokenTemplateGivesNullAndAnError) {
   EXPECT_EQ(Resources::Instantiate("Units/Nothing"), nullptr);
   EXPECT_TRUE(LoggedError("Units/Nothing"));
   WriteTemplate("Units/Broken", "{\"name\": \"Broken\", ");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,10 @@ bool Mentions(const Strings& list, const std::string& part) {
 
 struct CheckCase {
   const char* name;
-  const char* json;  // one template
+  const char* json;   // one template
   const char* error;  // part of the report; nullptr: the template is clean
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class CheckTemplateTest : public ContentCheckerTest,
                           public ::testing::WithParamInterface<CheckCase> {};
@@ -61,14 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"ComponentWithoutType", R"({"name": "X", "components": [{"count": 1}]})",
                   "needs a 'type'"},
         CheckCase{"UnknownEntryKey", R"({"name": "X", "colour": "red"})", "unknown key 'colour'"},
-        CheckCase{"UnknownField",
-                  R"({"name": "X", "components": [{"type": "FieldsProbe", "count": 1, "cuont": 2}]})",
-                  "unknown field 'cuont'"},
+        CheckCase{
+            "UnknownField",
+            R"({"name": "X", "components": [{"type": "FieldsProbe", "count": 1, "cuont": 2}]})",
+            "unknown field 'cuont'"},
         CheckCase{"UnknownRectKey", R"({"name": "X", "rect": {"sise": [1, 2]}})",
                   "unknown rect key 'sise'"},
         CheckCase{"UnknownAnchor", R"({"name": "X", "rect": {"anchor": "middle"}})",
                   "bad rect value 'anchor'"},
-        CheckCase{"MissingRequiredField", R"({"name": "X", "components": [{"type": "FieldsProbe"}]})",
+        CheckCase{"MissingRequiredField",
+                  R"({"name": "X", "components": [{"type": "FieldsProbe"}]})",
                   "missing field 'count'"},
         CheckCase{"NullRequiredField",
                   R"({"name": "X", "components": [{"type": "FieldsProbe", "count": null}]})",
@@ -82,18 +86,22 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"IntTooBig",
                   R"({"name": "X", "components": [{"type": "FieldsProbe", "count": 4294967297}]})",
                   "field 'count' has the wrong type"},
-        CheckCase{"FloatTooBig",
-                  R"({"name": "X", "components": [{"type": "FieldsProbe", "count": 1, "speed": 1e300}]})",
-                  "field 'speed' has the wrong type"},
-        CheckCase{"ShortVector",
-                  R"({"name": "X", "components": [{"type": "FieldsProbe", "count": 1, "offset": [1, 2]}]})",
-                  "field 'offset' has the wrong type"},
-        CheckCase{"MixedList",
-                  R"({"name": "X", "components": [{"type": "FieldsProbe", "count": 1, "steps": [1, "2"]}]})",
-                  "field 'steps' has the wrong type"},
-        CheckCase{"UnknownEnumName",
-                  R"({"name": "X", "components": [{"type": "FieldsProbe", "count": 1, "gait": "Fly"}]})",
-                  "field 'gait' is not a known value"},
+        CheckCase{
+            "FloatTooBig",
+            R"({"name": "X", "components": [{"type": "FieldsProbe", "count": 1, "speed": 1e300}]})",
+            "field 'speed' has the wrong type"},
+        CheckCase{
+            "ShortVector",
+            R"({"name": "X", "components": [{"type": "FieldsProbe", "count": 1, "offset": [1, 2]}]})",
+            "field 'offset' has the wrong type"},
+        CheckCase{
+            "MixedList",
+            R"({"name": "X", "components": [{"type": "FieldsProbe", "count": 1, "steps": [1, "2"]}]})",
+            "field 'steps' has the wrong type"},
+        CheckCase{
+            "UnknownEnumName",
+            R"({"name": "X", "components": [{"type": "FieldsProbe", "count": 1, "gait": "Fly"}]})",
+            "field 'gait' is not a known value"},
         CheckCase{"BrokenRelativeRef",
                   R"({"name": "X", "components": [{"type": "LinkProbe", "target": "Nope"}]})",
                   "reference 'Nope' does not resolve"},
@@ -123,8 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "missing child 'Muzzle'"},
         CheckCase{"BadTag", R"({"name": "X", "tag": 5})", "'tag'"},
         CheckCase{"BadLayer", R"({"name": "X", "layer": 32})", "'layer' must be 0 to 31"},
-        CheckCase{"BadActive", R"({"name": "X", "active": "no"})", "'active' must be true or false"},
+        CheckCase{"BadActive", R"({"name": "X", "active": "no"})",
+                  "'active' must be true or false"},
         CheckCase{"BadPosition", R"({"name": "X", "position": [1, 2]})", "'position' must be"},
+        CheckCase{"HugeScale", R"({"name": "X", "scale": [1, 1e300, 1]})", "'scale' must be"},
         CheckCase{"BadChildren", R"({"name": "X", "children": {"name": "Y"}})",
                   "'children' must be an array"},
         CheckCase{"MissingNestedTemplate", R"({"name": "X", "template": "Check/Nothing"})",

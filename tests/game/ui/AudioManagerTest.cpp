@@ -1,5 +1,3 @@
-#include "game/ui/AudioManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/res/Resources.h"
 #include "game/data/ArchiveData.h"
+#include "game/ui/AudioManager.h"
 #include "game/ui/AudioPlayer.h"
 #include "tests/game/ui/UiTestFixture.h"
 

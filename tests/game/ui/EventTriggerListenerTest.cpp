@@ -1,5 +1,3 @@
-#include "game/ui/EventTriggerListener.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "game/ui/EventTriggerListener.h"
 #include "tests/game/ui/UiTestFixture.h"
 
 namespace game {
@@ -28,8 +27,10 @@ class EventTriggerListenerTest : public testutil::UiTest {
 TEST_F(EventTriggerListenerTest, ClickSoundPlaysBeforeTheHandler) {
   MakeAudioManager();
   std::vector<std::size_t> playsSeenByHandler;
-  EventTriggerListener::OnClickAddListener(button, [&] { playsSeenByHandler.push_back(audio.Plays().size()); });
-  EventTriggerListener::OnClickAddListener(button, [&] { playsSeenByHandler.push_back(99); }, false);
+  EventTriggerListener::OnClickAddListener(
+      button, [&] { playsSeenByHandler.push_back(audio.Plays().size()); });
+  EventTriggerListener::OnClickAddListener(
+      button, [&] { playsSeenByHandler.push_back(99); }, false);
   button->Click();
   EXPECT_EQ(playsSeenByHandler, (std::vector<std::size_t>{1, 99}));
   EXPECT_EQ(Played(), std::vector<std::string>{"Sound_Button"});
@@ -39,10 +40,11 @@ TEST_F(EventTriggerListenerTest, HandlersWithFixedArgumentsPlayNoSound) {
   MakeAudioManager();
   std::vector<std::string> got;
   EventTriggerListener::OnClickAddListener(
-      button, [&](int day, bool isDouble) { got.push_back(std::to_string(day) + (isDouble ? "x2" : "")); },
+      button,
+      [&](int day, bool isDouble) { got.push_back(std::to_string(day) + (isDouble ? "x2" : "")); },
       3, true);
-  EventTriggerListener::OnClickAddListener(button, [&](const std::string& s) { got.push_back(s); },
-                                           std::string("shop"));
+  EventTriggerListener::OnClickAddListener(
+      button, [&](const std::string& s) { got.push_back(s); }, std::string("shop"));
   button->Click();
   button->Click();
   EXPECT_EQ(got, (std::vector<std::string>{"3x2", "shop", "3x2", "shop"}));
@@ -52,7 +54,8 @@ TEST_F(EventTriggerListenerTest, HandlersWithFixedArgumentsPlayNoSound) {
 TEST_F(EventTriggerListenerTest, ToggleHandlersGetTheNewValueWithoutSound) {
   MakeAudioManager();
   std::vector<bool> values;
-  EventTriggerListener::OnToggleValueChangedListener(toggle, [&](bool on) { values.push_back(on); });
+  EventTriggerListener::OnToggleValueChangedListener(toggle,
+                                                     [&](bool on) { values.push_back(on); });
   toggle->Click();
   toggle->Click();
   EXPECT_EQ(values, (std::vector<bool>{true, false}));
@@ -61,7 +64,9 @@ TEST_F(EventTriggerListenerTest, ToggleHandlersGetTheNewValueWithoutSound) {
 
 TEST_F(EventTriggerListenerTest, MissingWidgetsOrAudioAreNotFatal) {
   EXPECT_EQ(EventTriggerListener::OnClickAddListener(nullptr, [] {}), 0u);
-  EXPECT_EQ(EventTriggerListener::OnClickAddListener(nullptr, [](int) {}, 1), 0u);
+  EXPECT_EQ(EventTriggerListener::OnClickAddListener(
+                nullptr, [](int) {}, 1),
+            0u);
   EXPECT_EQ(EventTriggerListener::OnToggleValueChangedListener(nullptr, [](bool) {}), 0u);
   int clicks = 0;
   EventTriggerListener::OnClickAddListener(button, [&] { ++clicks; });

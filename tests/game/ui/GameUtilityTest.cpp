@@ -1,5 +1,3 @@
-#include "game/ui/GameUtility.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/TextureRegistry.h"
+#include "game/ui/GameUtility.h"
 #include "tests/game/ui/UiTestFixture.h"
 
 namespace game {
@@ -35,9 +34,19 @@ TEST(SecondToMinuteTest, GivesTwoDigitMinutesAndSeconds) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "00:00"},     {5, "00:05"},    {9, "00:09"},     {59, "00:59"},   {60, "01:00"},
-      {61, "01:01"},    {599, "09:59"},  {600, "10:00"},   {3600, "60:00"}, {6000, "100:00"},
-      {59.9f, "00:59"}, {-3, "00:00"},   {std::nanf(""), "00:00"},
+      {0, "00:00"},
+      {5, "00:05"},
+      {9, "00:09"},
+      {59, "00:59"},
+      {60, "01:00"},
+      {61, "01:01"},
+      {599, "09:59"},
+      {600, "10:00"},
+      {3600, "60:00"},
+      {6000, "100:00"},
+      {59.9f, "00:59"},
+      {-3, "00:00"},
+      {std::nanf(""), "00:00"},
       {std::numeric_limits<float>::infinity(), "00:00"},
   };
   for (auto& c : cases) EXPECT_EQ(GameUtility::SecondToMinute(c.seconds), c.text) << c.seconds;
@@ -70,7 +79,8 @@ TEST_F(GameUtilityTest, InLevelCallsNeedTheLevelStillRunning) {
     bool alive = true;
     GameUtility::levelAlive = c.hookSet ? std::function<bool()>([&] { return alive; }) : nullptr;
     int calls = 0;
-    utility->DelayTime(0.5f, [&] { ++calls; }, true);
+    utility->DelayTime(
+        0.5f, [&] { ++calls; }, true);
     Run(0.2f);
     alive = c.aliveAtEnd;
     Run(0.5f);
@@ -95,7 +105,8 @@ TEST_F(GameUtilityTest, DeepChildSearchPrefersADirectChildThenGoesDepthFirst) {
   auto* deepX = engine::GameObject::Create("X", a->transform());
   auto* b = engine::GameObject::Create("B", top->transform());
   auto* directX = engine::GameObject::Create("X", top->transform());
-  auto* deepY1 = engine::GameObject::Create("Y", engine::GameObject::Create("Deep", a->transform())->transform());
+  auto* deepY1 = engine::GameObject::Create(
+      "Y", engine::GameObject::Create("Deep", a->transform())->transform());
   engine::GameObject::Create("Y", b->transform());
   deepY1->AddComponent<GameUtility>();
 
@@ -110,7 +121,8 @@ TEST_F(GameUtilityTest, DeepChildSearchPrefersADirectChildThenGoesDepthFirst) {
 
 TEST_F(GameUtilityTest, TextureSpriteCoversTheWholeTexture) {
   auto& reg = engine::TextureRegistry::Global();
-  const auto id = reg.Create(64, 32, engine::TextureFormat::RGBA8, std::vector<std::uint8_t>(64 * 32 * 4));
+  const auto id =
+      reg.Create(64, 32, engine::TextureFormat::RGBA8, std::vector<std::uint8_t>(64 * 32 * 4));
   const auto sprite = GameUtility::TextureToSprite(id);
   EXPECT_EQ(sprite.texture, id);
   EXPECT_EQ(sprite.rect, glm::vec4(0, 0, 64, 32));

@@ -1,5 +1,3 @@
-#include "game/ui/ResourceManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +5,9 @@
 #include <vector>
 
 #include "engine/audio/WavFile.h"
+#include "engine/res/ContentChecker.h"
 #include "engine/res/Resources.h"
+#include "game/ui/ResourceManager.h"
 #include "tests/game/ui/UiTestFixture.h"
 
 namespace game {
@@ -121,8 +121,10 @@ TEST_F(ResourceManagerTest, TemplatePathsAreCheckedBeforeTheyAreHandedOut) {
 
 TEST_F(ResourceManagerTest, ShippedTemplatesAreFound) {
   engine::Resources::SetRoots({std::string(NF_CONTENT_DIR) + "/Resources"});
-  EXPECT_EQ(rm.GetUIWindowPanelPrefab(), "UIInterface/Common/UIWindowPanel");
-  EXPECT_EQ(rm.GetTips(), "UIInterface/Common/Tips");
+  for (const std::string& path : {rm.GetUIWindowPanelPrefab(), rm.GetTips()}) {
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(engine::CheckTemplate(path), std::vector<std::string>{}) << path;
+  }
 }
 
 TEST_F(ResourceManagerTest, ClipsOfTheMusicFolderAreAllRead) {

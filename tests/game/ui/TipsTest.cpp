@@ -1,5 +1,3 @@
-#include "game/ui/Tips.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/ui/GameUIRoot.h"
 #include "game/ui/GameUtility.h"
+#include "game/ui/Tips.h"
 #include "tests/game/ui/UiTestFixture.h"
 
 namespace game {

@@ -1,9 +1,8 @@
-#include "game/ui/UIAdaptation.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/UIAdaptation.h"
 #include "tests/game/ui/UiTestFixture.h"
 
 namespace game {

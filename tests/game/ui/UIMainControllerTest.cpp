@@ -1,5 +1,3 @@
-#include "game/ui/UIMainController.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/ui/GameUIRoot.h"
 #include "game/ui/UIBaseWindow.h"
+#include "game/ui/UIMainController.h"
 #include "game/ui/UIWindowManager.h"
 #include "game/ui/UIWindowPanel.h"
 #include "tests/game/ui/UiTestFixture.h"
@@ -45,12 +44,14 @@ class WindowStackTest : public testutil::UiTest {
     UiTest::SetUp();
     g_events.clear();
     engine::ComponentRegistry::Register<UiTestRecordingWindow>();
-    std::ifstream panel(std::string(NF_CONTENT_DIR) + "/Resources/UIInterface/Common/UIWindowPanel.json");
+    std::ifstream panel(std::string(NF_CONTENT_DIR) +
+                        "/Resources/UIInterface/Common/UIWindowPanel.json");
     std::stringstream text;
     text << panel.rdbuf();
     ASSERT_FALSE(text.str().empty());
     Write("UIInterface/Common/UIWindowPanel.json", text.str());
-    for (const char* name : {"ShopPlane", "Setting", "SelfProfile", "LuckDrawPlane", "RecieveReward"})
+    for (const char* name :
+         {"ShopPlane", "Setting", "SelfProfile", "LuckDrawPlane", "RecieveReward"})
       Write(std::string("UIInterface/") + name + ".json",
             R"({"name": "Root", "components": [{"type": "UiTestRecordingWindow"}]})");
     // A template that forgot its window component.
@@ -125,8 +126,8 @@ TEST_F(WindowStackTest, PushingAWindowAlreadyOnTheStackClosesTheOnesAboveIt) {
   ui->Push(UIType::SelfProfile);
   TakeEvents();
   ASSERT_TRUE(ui->Push(UIType::ShopPlane));
-  EXPECT_EQ(TakeEvents(), (Events{"SelfProfile:Disable", "Setting:Enter", "Setting:Disable",
-                                  "ShopPlane:Enter"}));
+  EXPECT_EQ(TakeEvents(),
+            (Events{"SelfProfile:Disable", "Setting:Enter", "Setting:Disable", "ShopPlane:Enter"}));
   EXPECT_EQ(ui->WindowStack(), std::vector<UIType>{UIType::ShopPlane});
   EXPECT_EQ(ObjectsNamed("ShopPlane"), 1);
   EXPECT_EQ(Layer(UIType::ShopPlane), "UIRootFront");
@@ -173,6 +174,13 @@ TEST_F(WindowStackTest, ClearHidesTheMainWindowsButLeavesPopUpsOnScreen) {
   EXPECT_EQ(ui->GetCurrentHTTPUIType(), UIType::UnKnown);
   EXPECT_TRUE(Shown(UIType::LuckDrawPlane));
   EXPECT_EQ(Layer(UIType::LuckDrawPlane), "UIRootHelp");
+
+  // A pop-up still on screen that opens again comes to the top of its layer.
+  ui->HttpPush(UIType::RecieveRewardPlane);
+  ui->Clear();
+  ASSERT_TRUE(ui->HttpPush(UIType::LuckDrawPlane));
+  auto* help = ui->uiRootHelp->transform();
+  EXPECT_EQ(help->GetChild(help->childCount() - 1)->gameObject(), Panel(UIType::LuckDrawPlane));
 }
 
 TEST_F(WindowStackTest, PopUpsOpenAboveWithoutTouchingTheMainWindow) {

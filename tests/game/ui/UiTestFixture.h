@@ -81,8 +81,8 @@ class UiTest : public ::testing::Test {
   }
   // Every music and sound clip the game names, in Music/.
   void WriteGameClips() {
-    for (const char* n : {"Music_MainInterface", "Music_InGame", "Sound_Button",
-                          "Sound_HeadShoot", "Sound_GetCoin"})
+    for (const char* n : {"Music_MainInterface", "Music_InGame", "Sound_Button", "Sound_HeadShoot",
+                          "Sound_GetCoin"})
       WriteClip("Music", n);
   }
   // The audio manager object as scenes hold it: two players as named children.

@@ -1,6 +1,6 @@
 #pragma once
-// One hidden desktop window shared by the GL tests of a suite. Without DISPLAY the
-// tests skip; with it, failing to open the window is a failure.
+// One hidden desktop window shared by every GL test in the binary. Without DISPLAY
+// the tests skip; with it, failing to open the window is a failure.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,10 +16,16 @@ inline bool HaveDisplay() {
   return display != nullptr && display[0] != '\0';
 }
 
-class GlWindowSuite : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    if (!HaveDisplay()) return;
+struct SharedWindow {
+  SdlWindow* window = nullptr;
+  std::string error;
+};
+
+// Opened on first use and kept until the process ends: closing it would unload the
+// GL driver, whose few startup allocations the leak checker then reports as ours.
+inline SharedWindow& TestWindow() {
+  static SharedWindow* shared = [] {
+    auto* s = new SharedWindow;
     // Software GL is exact and matches what the test machines run.
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     engine::WindowOptions options;
@@ -28,19 +34,21 @@ class GlWindowSuite : public ::testing::Test {
     options.hidden = true;
     options.vsync = false;
     options.title = "Nine Fronts GL test";
-    _window = SdlWindow::Create(options, &_error);
-  }
-  static void TearDownTestSuite() { _window.reset(); }
+    s->window = SdlWindow::Create(options, &s->error).release();
+    return s;
+  }();
+  return *shared;
+}
 
+class GlWindowSuite : public ::testing::Test {
+ protected:
   void SetUp() override {
     if (!HaveDisplay()) GTEST_SKIP() << "DISPLAY is not set; GL tests need an X server";
-    ASSERT_NE(_window, nullptr) << "window failed with DISPLAY set: " << _error;
+    ASSERT_NE(TestWindow().window, nullptr)
+        << "window failed with DISPLAY set: " << TestWindow().error;
   }
 
-  static SdlWindow& Window() { return *_window; }
-
-  static inline std::unique_ptr<SdlWindow> _window;
-  static inline std::string _error;
+  static SdlWindow& Window() { return *TestWindow().window; }
 };
 
 }  // namespace platform::testing

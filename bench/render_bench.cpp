@@ -22,8 +22,8 @@ engine::RenderFrame BusyFrame(glm::ivec2 size) {
       {{engine::MakeCapsule(0.3f, 1.7f), glm::mat4(1.0f), glm::vec4(0.4f, 0.5f, 0.3f, 1.0f)},
        {engine::MakeSphere(0.15f), glm::translate(glm::mat4(1.0f), {0, 1.0f, 0}),
         glm::vec4(0.9f, 0.7f, 0.6f, 1.0f)}}));
-  static const engine::TextureId bricks = textures.CreateFromImage(engine::MakeBrickTexture(
-      256, 8, 4, {0.6f, 0.25f, 0.2f, 1.0f}, {0.8f, 0.8f, 0.75f, 1.0f}));
+  static const engine::TextureId bricks = textures.CreateFromImage(
+      engine::MakeBrickTexture(256, 8, 4, {0.6f, 0.25f, 0.2f, 1.0f}, {0.8f, 0.8f, 0.75f, 1.0f}));
 
   engine::RenderFrame f;
   f.size = size;
@@ -43,7 +43,8 @@ engine::RenderFrame BusyFrame(glm::ivec2 size) {
     s.meshes.push_back(d);
   }
   for (int i = 0; i < 600; ++i) {
-    const float x = static_cast<float>((i * 37) % size.x), y = static_cast<float>((i * 53) % size.y);
+    const float x = static_cast<float>((i * 37) % size.x),
+                y = static_cast<float>((i * 53) % size.y);
     f.ui.AddRect({x, y, 24, 16}, {1, 1, 1, 0.6f}, (i / 100) % 2 ? bricks : engine::kWhiteTexture);
   }
   return f;
@@ -66,10 +67,13 @@ void BM_RenderBusyFrame(benchmark::State& state) {
   }
   const engine::RenderFrame frame = BusyFrame({1280, 720});
   engine::Renderer& renderer = window->GetRenderer();
-  engine::Image pixels;
+  engine::Pixmap pixels;
+  // The first frames compile shader variants and upload everything; time the rest.
+  for (int i = 0; i < 3; ++i) renderer.Render(frame);
+  renderer.ReadPixels(pixels);
   for (auto _ : state) {
     renderer.Render(frame);
-    // Reading one pixel back waits for the GPU, so the time covers the drawing.
+    // Reading the frame back waits for the GPU, so the time covers the drawing.
     renderer.ReadPixels(pixels);
     benchmark::DoNotOptimize(pixels.rgba.data());
   }

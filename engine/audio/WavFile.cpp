@@ -58,7 +58,7 @@ std::optional<AudioClip> Fail(const std::string& path, const std::string& why) {
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& why) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    why = "no such file";
+    why = "missing or not a file";
     return false;
   }
   const std::uintmax_t size = std::filesystem::file_size(path, ec);

@@ -65,17 +65,12 @@ std::vector<Component*> World::LiveComponents() {
 }
 
 void World::RunStarts() {
-  // Starts may create objects whose Start must also run before their first
-  // Update; a few passes settle that.
-  for (int pass = 0; pass < 8; ++pass) {
-    bool any = false;
-    for (Component* c : LiveComponents()) {
-      if (c->_started || !c->isActiveAndEnabled() || c->IsDestroyPending()) continue;
-      c->_started = true;
-      any = true;
-      c->Start();
-    }
-    if (!any) break;
+  // One pass over a snapshot: what a Start creates begins next frame, like
+  // anything else made during a frame.
+  for (Component* c : LiveComponents()) {
+    if (c->_started || !c->isActiveAndEnabled() || c->IsDestroyPending()) continue;
+    c->_started = true;
+    c->Start();
   }
 }
 

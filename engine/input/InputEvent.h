@@ -49,11 +49,11 @@ struct InputEvent {
   // MouseMove, buttons, touch: position. MouseMove, TouchMove: dx, dy moved.
   // MouseWheel: dx, dy scrolled (dy > 0 away from the user).
   float x = 0.0f, y = 0.0f, dx = 0.0f, dy = 0.0f;
-  int button = 0;             // 1 left, 2 middle, 3 right, 4 and up extra buttons
-  std::int64_t finger = 0;    // touch: which finger
+  int button = 0;               // 1 left, 2 middle, 3 right, 4 and up extra buttons
+  std::int64_t finger = 0;      // touch: which finger
   std::int32_t controller = 0;  // controller events: which controller
-  float value = 0.0f;         // ControllerAxis: -1..1 (triggers 0..1)
-  int width = 0, height = 0;  // Resized: new drawable size
+  float value = 0.0f;           // ControllerAxis: -1..1 (triggers 0..1)
+  int width = 0, height = 0;    // Resized: new drawable size
 
   static InputEvent Of(InputEventType type) {
     InputEvent e;

@@ -158,8 +158,8 @@ MeshData MakeCapsule(float radius, float height, int segments) {
     // The equator ring of the lower cap is the same ring when there is no body.
     const int start = (half == 1 && !hasBody) ? 1 : 0;
     for (int j = start; j <= capRings; ++j) {
-      const float phi = glm::half_pi<float>() *
-                        (static_cast<float>(half) + static_cast<float>(j) / capRings);
+      const float phi =
+          glm::half_pi<float>() * (static_cast<float>(half) + static_cast<float>(j) / capRings);
       const float y = centerY + r * std::cos(phi);
       AddRing(m, segments, y, r * std::sin(phi), std::cos(phi), (h * 0.5f - y) / h);
       ++rows;

@@ -15,10 +15,11 @@ int SafeSize(int size) {
   return std::clamp(size, 1, kMaxProceduralSize);
 }
 
-int AtLeastOne(int count) { return std::max(1, count); }
+// More bands than pixels draws nothing new, and capping keeps the arithmetic small.
+int Count(int count, int size) { return std::clamp(count, 1, size); }
 
-Image Blank(int size) {
-  Image img;
+Pixmap Blank(int size) {
+  Pixmap img;
   img.width = img.height = size;
   img.rgba.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
   return img;
@@ -29,7 +30,7 @@ std::uint8_t ToByte(float v) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-void Put(Image& img, int x, int y, glm::vec4 c) {
+void Put(Pixmap& img, int x, int y, glm::vec4 c) {
   std::uint8_t* p = img.rgba.data() + (static_cast<std::size_t>(y) * img.width + x) * 4;
   p[0] = ToByte(c.r);
   p[1] = ToByte(c.g);
@@ -70,10 +71,10 @@ float ValueNoise(float x, float y, int period, std::uint32_t seed) {
 
 }  // namespace
 
-Image MakeCheckerTexture(int size, int cells, glm::vec4 colorA, glm::vec4 colorB) {
+Pixmap MakeCheckerTexture(int size, int cells, glm::vec4 colorA, glm::vec4 colorB) {
   size = SafeSize(size);
-  cells = AtLeastOne(cells);
-  Image img = Blank(size);
+  cells = Count(cells, size);
+  Pixmap img = Blank(size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const bool odd = ((Band(x, size, cells) + Band(y, size, cells)) & 1) != 0;
@@ -83,12 +84,12 @@ Image MakeCheckerTexture(int size, int cells, glm::vec4 colorA, glm::vec4 colorB
   return img;
 }
 
-Image MakeNoiseTexture(int size, int cells, glm::vec4 dark, glm::vec4 light, std::uint32_t seed,
+Pixmap MakeNoiseTexture(int size, int cells, glm::vec4 dark, glm::vec4 light, std::uint32_t seed,
                        int octaves) {
   size = SafeSize(size);
-  cells = AtLeastOne(cells);
+  cells = Count(cells, size);
   octaves = std::clamp(octaves, 1, 8);
-  Image img = Blank(size);
+  Pixmap img = Blank(size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       float sum = 0.0f, weight = 0.0f, amplitude = 1.0f;
@@ -108,13 +109,13 @@ Image MakeNoiseTexture(int size, int cells, glm::vec4 dark, glm::vec4 light, std
   return img;
 }
 
-Image MakeBrickTexture(int size, int rows, int columns, glm::vec4 brick, glm::vec4 mortarColor,
+Pixmap MakeBrickTexture(int size, int rows, int columns, glm::vec4 brick, glm::vec4 mortarColor,
                        float mortar, std::uint32_t seed) {
   size = SafeSize(size);
-  rows = AtLeastOne(rows);
-  columns = AtLeastOne(columns);
+  rows = Count(rows, size);
+  columns = Count(columns, size);
   mortar = std::isfinite(mortar) ? std::clamp(mortar, 0.0f, 0.5f) : 0.08f;
-  Image img = Blank(size);
+  Pixmap img = Blank(size);
   const float rowHeight = static_cast<float>(size) / static_cast<float>(rows);
   const float brickWidth = static_cast<float>(size) / static_cast<float>(columns);
   const float joint = mortar * rowHeight;
@@ -141,11 +142,10 @@ Image MakeBrickTexture(int size, int rows, int columns, glm::vec4 brick, glm::ve
   return img;
 }
 
-Image MakeStripeTexture(int size, int stripes, glm::vec4 colorA, glm::vec4 colorB,
-                        bool vertical) {
+Pixmap MakeStripeTexture(int size, int stripes, glm::vec4 colorA, glm::vec4 colorB, bool vertical) {
   size = SafeSize(size);
-  stripes = AtLeastOne(stripes);
-  Image img = Blank(size);
+  stripes = Count(stripes, size);
+  Pixmap img = Blank(size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const int band = Band(vertical ? x : y, size, stripes * 2);
@@ -155,12 +155,11 @@ Image MakeStripeTexture(int size, int stripes, glm::vec4 colorA, glm::vec4 color
   return img;
 }
 
-Image MakeGridTexture(int size, int cells, glm::vec4 background, glm::vec4 line,
-                      int lineWidth) {
+Pixmap MakeGridTexture(int size, int cells, glm::vec4 background, glm::vec4 line, int lineWidth) {
   size = SafeSize(size);
-  cells = AtLeastOne(cells);
+  cells = Count(cells, size);
   lineWidth = std::max(1, lineWidth);
-  Image img = Blank(size);
+  Pixmap img = Blank(size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       // A line starts each cell, so tiles meet with one line between them.

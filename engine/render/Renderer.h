@@ -1,6 +1,6 @@
 #pragma once
 // What a back end does with a frame.
-#include "engine/render/Image.h"
+#include "engine/render/Pixmap.h"
 #include "engine/render/RenderFrame.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ class Renderer {
   virtual ~Renderer() = default;
   virtual void Render(const RenderFrame& frame) = 0;
   // RGBA8 of the last frame, top row first. False when there is nothing to read.
-  virtual bool ReadPixels(Image& out) = 0;
+  virtual bool ReadPixels(Pixmap& out) = 0;
 };
 
 }  // namespace engine

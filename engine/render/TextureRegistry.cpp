@@ -53,7 +53,7 @@ TextureId TextureRegistry::Create(int width, int height, TextureFormat format,
   return id;
 }
 
-TextureId TextureRegistry::CreateFromImage(const Image& image, bool filterLinear,
+TextureId TextureRegistry::CreateFromImage(const Pixmap& image, bool filterLinear,
                                            TextureWrap wrap) {
   return Create(image.width, image.height, TextureFormat::RGBA8, image.rgba, filterLinear, wrap);
 }
@@ -80,8 +80,8 @@ bool TextureRegistry::Update(TextureId id, int width, int height,
   }
   if (!ValidSize(width, height)) return false;
   TextureData& data = it->second;
-  const std::size_t expected = static_cast<std::size_t>(width) *
-                               static_cast<std::size_t>(height) * BytesPerPixel(data.format);
+  const std::size_t expected = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                               BytesPerPixel(data.format);
   if (pixels.size() != expected) {
     Log::Warning("texture: update of id " + std::to_string(id) + " has " +
                  std::to_string(pixels.size()) + " bytes, expected " + std::to_string(expected));

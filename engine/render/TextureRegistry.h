@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/Pixmap.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ class TextureRegistry {
   // is logged and padded or cut to fit.
   TextureId Create(int width, int height, TextureFormat format, std::vector<std::uint8_t> pixels,
                    bool filterLinear = true, TextureWrap wrap = TextureWrap::Repeat);
-  TextureId CreateFromImage(const Image& image, bool filterLinear = true,
+  TextureId CreateFromImage(const Pixmap& image, bool filterLinear = true,
                             TextureWrap wrap = TextureWrap::Repeat);
 
   // Same size, new pixels. A buffer of the wrong length is logged and ignored.

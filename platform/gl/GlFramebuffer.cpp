@@ -109,12 +109,12 @@ void GlFramebuffer::BlitToScreen(glm::ivec2 outputSize) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   const GLenum filter = outputSize == _size ? GL_NEAREST : GL_LINEAR;
-  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, outputSize.x, outputSize.y,
-                    GL_COLOR_BUFFER_BIT, filter);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, outputSize.x, outputSize.y, GL_COLOR_BUFFER_BIT,
+                    filter);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool GlFramebuffer::Read(engine::Image& out) const {
+bool GlFramebuffer::Read(engine::Pixmap& out) const {
   if (_fbo == 0) return false;
   out.width = _size.x;
   out.height = _size.y;

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/Image.h"
+#include "engine/render/Pixmap.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ class GlFramebuffer {
   // for drawing: the UI goes on after the resolve, pixel-exact.
   void Resolve() const;
   void BlitToScreen(glm::ivec2 outputSize) const;
-  bool Read(engine::Image& out) const;
+  bool Read(engine::Pixmap& out) const;
 
   glm::ivec2 Size() const { return _size; }
   int Samples() const { return _samples; }

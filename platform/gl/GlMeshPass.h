@@ -14,8 +14,7 @@ class GlMeshPass {
  public:
   bool Init(std::string* error);
   void DrawOpaque(const engine::Scene3D& scene, GlMeshCache& meshes, GlTextureCache& textures);
-  void DrawTransparent(const engine::Scene3D& scene, GlMeshCache& meshes,
-                       GlTextureCache& textures);
+  void DrawTransparent(const engine::Scene3D& scene, GlMeshCache& meshes, GlTextureCache& textures);
 
  private:
   void SetFrameUniforms(const engine::Scene3D& scene, bool opaque);

@@ -47,8 +47,8 @@ GlProgram::~GlProgram() {
   if (_id != 0) glDeleteProgram(_id);
 }
 
-bool GlProgram::Build(const char* vertexSource, const char* fragmentSource,
-                      const std::string& name, std::string* error) {
+bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, const std::string& name,
+                      std::string* error) {
   GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, name, error);
   if (vs == 0) return false;
   GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, name, error);

@@ -95,7 +95,7 @@ void GlRenderer::Render(const engine::RenderFrame& frame) {
   CheckErrors();
 }
 
-bool GlRenderer::ReadPixels(engine::Image& out) {
+bool GlRenderer::ReadPixels(engine::Pixmap& out) {
   if (!_hasFrame) return false;
   return _target.Read(out);
 }

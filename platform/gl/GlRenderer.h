@@ -27,7 +27,7 @@ class GlRenderer : public engine::Renderer {
       const engine::MeshRegistry& meshes = engine::MeshRegistry::Global());
 
   void Render(const engine::RenderFrame& frame) override;
-  bool ReadPixels(engine::Image& out) override;
+  bool ReadPixels(engine::Pixmap& out) override;
 
   // Size of the window's drawable; the frame is stretched to it when they differ.
   // Unset (zero): the frame's own size.

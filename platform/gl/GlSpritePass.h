@@ -39,8 +39,8 @@ class GlSpritePass {
   GlProgram _program;
   GLuint _vao = 0, _vbo = 0, _ibo = 0;
   std::size_t _iboQuads = 0;
-  GLint _viewProj = -1, _texture = -1, _additive = -1, _fog = -1, _fogColor = -1,
-        _fogStart = -1, _fogEnd = -1, _cameraPos = -1;
+  GLint _viewProj = -1, _texture = -1, _additive = -1, _fog = -1, _fogColor = -1, _fogStart = -1,
+        _fogEnd = -1, _cameraPos = -1;
   std::vector<Item> _items;
   std::vector<std::uint32_t> _order;
   std::vector<Vertex> _vertices;

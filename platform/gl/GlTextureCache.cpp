@@ -52,8 +52,8 @@ GLuint GlTextureCache::Upload(engine::TextureId id, const engine::TextureData& d
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, data.width, data.height, format, GL_UNSIGNED_BYTE,
                     data.pixels.data());
   } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, internal, data.width, data.height, 0, format,
-                 GL_UNSIGNED_BYTE, data.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, data.width, data.height, 0, format, GL_UNSIGNED_BYTE,
+                 data.pixels.data());
   }
 
   // Mipmaps only for tiling surface textures; UI and atlases are drawn near 1:1.

@@ -8,8 +8,8 @@ void NullRenderer::Render(const engine::RenderFrame& frame) {
   _lastBatches = frame.ui.batches.size();
 }
 
-bool NullRenderer::ReadPixels(engine::Image& out) {
-  out = engine::Image{};
+bool NullRenderer::ReadPixels(engine::Pixmap& out) {
+  out = engine::Pixmap{};
   return false;
 }
 

@@ -9,7 +9,7 @@ namespace platform {
 class NullRenderer : public engine::Renderer {
  public:
   void Render(const engine::RenderFrame& frame) override;
-  bool ReadPixels(engine::Image& out) override;
+  bool ReadPixels(engine::Pixmap& out) override;
 
   std::uint64_t FrameCount() const { return _frames; }
   // What the last frame asked for, so tests can check it without pixels.

@@ -33,8 +33,7 @@ std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::Create() {
     engine::Log::Warning("audio: OpenAL gave no sources; sound is off");
     return nullptr;
   }
-  engine::Log::Info("audio: OpenAL on '" + device->_context->DeviceName() + "' with " +
-                    std::to_string(device->_slots.size()) + " voices");
+  engine::Log::Info("audio: OpenAL with " + std::to_string(device->_slots.size()) + " voices");
   return device;
 }
 
@@ -132,6 +131,7 @@ VoiceId OpenALAudioDevice::Play(std::shared_ptr<const engine::AudioClip> clip,
   alSourcei(source, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
   alSource3f(source, AL_VELOCITY, 0, 0, 0);
   if (params.spatial) {
+    // OpenAL positions only mono clips; a stereo one (the music) still plays flat.
     alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
     alSource3f(source, AL_POSITION, params.position.x, params.position.y, params.position.z);
     alSourcef(source, AL_REFERENCE_DISTANCE, params.minDistance);

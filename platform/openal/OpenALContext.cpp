@@ -29,9 +29,4 @@ OpenALContext::~OpenALContext() {
   alcCloseDevice(_device);
 }
 
-std::string OpenALContext::DeviceName() const {
-  const ALCchar* name = alcGetString(_device, ALC_DEVICE_SPECIFIER);
-  return name ? std::string(name) : std::string("unknown");
-}
-
 }  // namespace platform

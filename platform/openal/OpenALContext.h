@@ -16,8 +16,6 @@ class OpenALContext {
   OpenALContext(const OpenALContext&) = delete;
   OpenALContext& operator=(const OpenALContext&) = delete;
 
-  std::string DeviceName() const;
-
  private:
   OpenALContext(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {}
 

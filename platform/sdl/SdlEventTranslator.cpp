@@ -18,8 +18,7 @@ void SdlEventTranslator::SetSizes(glm::ivec2 windowPoints, glm::ivec2 drawablePi
   _scale = glm::vec2(_drawable) / glm::vec2(points);
 }
 
-void SdlEventTranslator::TranslateWindow(const SDL_WindowEvent& e,
-                                         std::vector<InputEvent>& out) {
+void SdlEventTranslator::TranslateWindow(const SDL_WindowEvent& e, std::vector<InputEvent>& out) {
   switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       out.push_back(InputEvent::Of(InputEventType::FocusGained));
@@ -53,9 +52,9 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
       if (name == nullptr || name[0] == '\0') name = SDL_GetScancodeName(e.key.keysym.scancode);
       // A key with no name cannot be bound to anything.
       if (name == nullptr || name[0] == '\0') break;
-      out.push_back(InputEvent::Key(
-          e.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp, name,
-          e.key.repeat != 0));
+      out.push_back(
+          InputEvent::Key(e.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp,
+                          name, e.key.repeat != 0));
       break;
     }
     case SDL_TEXTINPUT:
@@ -83,11 +82,10 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
       // SDL numbers left, middle, right as 1, 2, 3 already.
-      out.push_back(InputEvent::Mouse(e.type == SDL_MOUSEBUTTONDOWN
-                                          ? InputEventType::MouseButtonDown
-                                          : InputEventType::MouseButtonUp,
-                                      e.button.x * _scale.x, e.button.y * _scale.y,
-                                      e.button.button));
+      out.push_back(
+          InputEvent::Mouse(e.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseButtonDown
+                                                          : InputEventType::MouseButtonUp,
+                            e.button.x * _scale.x, e.button.y * _scale.y, e.button.button));
       break;
     case SDL_MOUSEWHEEL: {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
@@ -101,12 +99,12 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const InputEventType type = e.type == SDL_FINGERDOWN   ? InputEventType::TouchDown
+      const InputEventType type = e.type == SDL_FINGERDOWN ? InputEventType::TouchDown
                                   : e.type == SDL_FINGERUP ? InputEventType::TouchUp
                                                            : InputEventType::TouchMove;
       const glm::vec2 size(_drawable);
-      InputEvent t = InputEvent::Touch(type, e.tfinger.fingerId, e.tfinger.x * size.x,
-                                       e.tfinger.y * size.y);
+      InputEvent t =
+          InputEvent::Touch(type, e.tfinger.fingerId, e.tfinger.x * size.x, e.tfinger.y * size.y);
       t.dx = e.tfinger.dx * size.x;
       t.dy = e.tfinger.dy * size.y;
       out.push_back(t);
@@ -128,9 +126,9 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
       const char* name = SDL_GameControllerGetStringForButton(
           static_cast<SDL_GameControllerButton>(e.cbutton.button));
       if (name == nullptr) break;
-      InputEvent b = InputEvent::Of(e.type == SDL_CONTROLLERBUTTONDOWN
-                                        ? InputEventType::ControllerButtonDown
-                                        : InputEventType::ControllerButtonUp);
+      InputEvent b =
+          InputEvent::Of(e.type == SDL_CONTROLLERBUTTONDOWN ? InputEventType::ControllerButtonDown
+                                                            : InputEventType::ControllerButtonUp);
       b.name = name;
       b.controller = e.cbutton.which;
       out.push_back(b);

@@ -17,6 +17,10 @@ int SafeDimension(int value, int fallback, const char* what) {
   return fallback;
 }
 
+bool IsInvisibleDriver(const std::string& driver) {
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
 }  // namespace
 
 std::unique_ptr<engine::Window> CreateSdlWindow(const engine::WindowOptions& options,
@@ -44,6 +48,14 @@ bool SdlWindow::Init(const engine::WindowOptions& options, std::string* error) {
     return false;
   }
   _subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+  // With no screen SDL quietly falls back to drivers that show nothing; unless the
+  // user chose one of those, that is no display at all.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (IsInvisibleDriver(driver) && (asked == nullptr || SDL_strcasecmp(asked, driver.c_str()))) {
+    *error = "no display found (only SDL's '" + driver + "' video driver started)";
+    return false;
+  }
   // Controllers are optional; a machine without them still plays.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
     _subsystems |= SDL_INIT_GAMECONTROLLER;
@@ -65,8 +77,8 @@ bool SdlWindow::Init(const engine::WindowOptions& options, std::string* error) {
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
   const int width = SafeDimension(options.width, 1280, "width");
   const int height = SafeDimension(options.height, 720, "height");
-  _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, width, height, flags);
+  _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             width, height, flags);
   if (_window == nullptr) {
     *error = std::string("cannot open a window (") + SDL_GetError() + ")";
     return false;
@@ -153,8 +165,8 @@ void SdlWindow::SetFullscreen(bool on) {
 }
 
 bool SdlWindow::IsFullscreen() const {
-  return (SDL_GetWindowFlags(_window) &
-          (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+  return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) !=
+         0;
 }
 
 void SdlWindow::SetRelativeMouse(bool on) {

@@ -4,12 +4,12 @@
 
 #include "tools/synth/Effects.h"
 #include "tools/synth/Formant.h"
-#include "tools/synth/Parts.h"
+#include "tools/synth/Pieces.h"
 
 namespace tools::synth {
 
 Buffer ZombieGrowl(int variant) {
-  VoiceSpec v;
+  VoiceShape v;
   if (variant == 2) {
     v.seconds = 1.8;
     v.pitch = {{0, 95}, {0.4, 78}, {1, 60}};
@@ -34,7 +34,7 @@ Buffer ZombieGrowl(int variant) {
 }
 
 Buffer ZombieAttack() {
-  VoiceSpec v;
+  VoiceShape v;
   v.seconds = 0.8;
   v.pitch = {{0, 110}, {0.3, 165}, {1, 115}};
   v.vowels = {{0, vowels::kAe}, {0.4, vowels::kAa}, {1, vowels::kUh}};
@@ -55,7 +55,7 @@ Buffer ZombieAttack() {
 }
 
 Buffer ZombieDeath() {
-  VoiceSpec v;
+  VoiceShape v;
   v.seconds = 2.0;
   v.pitch = {{0, 105}, {0.3, 90}, {1, 45}};
   v.vowels = {{0, vowels::kAa}, {0.5, vowels::kOo}, {1, vowels::kUh}};
@@ -73,7 +73,7 @@ Buffer ZombieDeath() {
 }
 
 Buffer SoldierHurt() {
-  VoiceSpec v;
+  VoiceShape v;
   v.seconds = 0.4;
   v.pitch = {{0, 155}, {1, 118}};
   v.vowels = {{0, vowels::kUh}, {1, vowels::kEr}};
@@ -87,7 +87,7 @@ Buffer SoldierHurt() {
 }
 
 Buffer SoldierDeath() {
-  VoiceSpec v;
+  VoiceShape v;
   v.seconds = 1.1;
   v.pitch = {{0, 175}, {0.35, 150}, {1, 92}};
   v.vowels = {{0, vowels::kAa}, {0.6, vowels::kUh}, {1, vowels::kOo}};

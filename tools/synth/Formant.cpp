@@ -54,11 +54,11 @@ class Wander {
 
 }  // namespace
 
-Buffer RenderVoice(const VoiceSpec& spec) {
-  Buffer out(Frames(spec.seconds));
-  Rng noise(spec.seed);
-  Wander wobble(spec.seed * 31 + 7, 0.045);
-  Wander flutter(spec.seed * 17 + 3, 0.09);
+Buffer RenderVoice(const VoiceShape& shape) {
+  Buffer out(Frames(shape.seconds));
+  Rng noise(shape.seed);
+  Wander wobble(shape.seed * 31 + 7, 0.045);
+  Wander flutter(shape.seed * 17 + 3, 0.09);
   Biquad formant[3];
   constexpr float kGains[3] = {1.0f, 0.6f, 0.3f};
   constexpr double kBandwidth[3] = {90, 110, 150};
@@ -66,30 +66,30 @@ Buffer RenderVoice(const VoiceSpec& spec) {
   double roughPhase = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = TimeOf(i);
-    const double x = t / spec.seconds;
+    const double x = t / shape.seconds;
     if (i % 32 == 0) {
-      const Vowel v = Sample(spec.vowels, x, vowels::kUh);
-      const double f[3] = {v.f1 * spec.formantScale, v.f2 * spec.formantScale,
-                           v.f3 * spec.formantScale};
+      const Vowel v = Sample(shape.vowels, x, vowels::kUh);
+      const double f[3] = {v.f1 * shape.formantScale, v.f2 * shape.formantScale,
+                           v.f3 * shape.formantScale};
       for (int k = 0; k < 3; ++k) formant[k].Bandpass(f[k], f[k] / kBandwidth[k]);
     }
-    const double hz = Sample(spec.pitch, x, 120.0) * (1.0 + spec.jitter * wobble.At(t));
+    const double hz = Sample(shape.pitch, x, 120.0) * (1.0 + shape.jitter * wobble.At(t));
     const double step = hz / kRate;
-    float source = Saw(phase, step) + noise.Bipolar() * spec.breath;
+    float source = Saw(phase, step) + noise.Bipolar() * shape.breath;
     phase += step;
-    if (spec.roughDepth > 0) {
+    if (shape.roughDepth > 0) {
       // A flutter whose rate itself drifts sounds like a throat rather than a tremolo.
-      const double endRate = spec.roughRateEnd >= 0 ? spec.roughRateEnd : spec.roughRate;
-      const double rate = spec.roughRate + (endRate - spec.roughRate) * x;
+      const double endRate = shape.roughRateEnd >= 0 ? shape.roughRateEnd : shape.roughRate;
+      const double rate = shape.roughRate + (endRate - shape.roughRate) * x;
       roughPhase += rate * (1.0 + 0.3 * flutter.At(t)) / kRate;
       const float am = 0.5f * (1.0f + Sine(roughPhase));
-      source *= 1.0f - spec.roughDepth * am;
+      source *= 1.0f - shape.roughDepth * am;
     }
     float s = 0;
     for (int k = 0; k < 3; ++k) s += formant[k].Process(source) * kGains[k];
     const float env =
-        Ramp(t, 0, spec.attack) * (1.0f - Ramp(t, spec.seconds - spec.release, spec.seconds));
-    out[i] = std::tanh(s * spec.drive * 2.0f) * env;
+        Ramp(t, 0, shape.attack) * (1.0f - Ramp(t, shape.seconds - shape.release, shape.seconds));
+    out[i] = std::tanh(s * shape.drive * 2.0f) * env;
   }
   return out;
 }

@@ -20,7 +20,7 @@ constexpr Vowel kAe = {660, 1720, 2410};
 constexpr Vowel kEr = {490, 1350, 1690};
 }  // namespace vowels
 
-struct VoiceSpec {
+struct VoiceShape {
   double seconds = 1;
   // Breakpoints over the sound, as (fraction of the length, value).
   std::vector<std::pair<double, double>> pitch;
@@ -37,6 +37,6 @@ struct VoiceSpec {
   std::uint64_t seed = 1;
 };
 
-Buffer RenderVoice(const VoiceSpec& spec);
+Buffer RenderVoice(const VoiceShape& shape);
 
 }  // namespace tools::synth

@@ -4,7 +4,7 @@
 
 #include "tools/synth/Biquad.h"
 #include "tools/synth/Effects.h"
-#include "tools/synth/Parts.h"
+#include "tools/synth/Pieces.h"
 #include "tools/synth/Reverb.h"
 #include "tools/synth/Rng.h"
 #include "tools/synth/Voices.h"

@@ -1,5 +1,3 @@
-#include "engine/render/MeshBuilders.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshBuilders.h"
 
 namespace engine {
 namespace {
@@ -88,7 +87,11 @@ struct ClosedCase {
 
 TEST(MeshBuilders, ClosedPrimitivesAreWatertightOutwardAndSized) {
   const std::vector<ClosedCase> cases = {
-      {"box", [] { return MakeBox({2.0f, 1.0f, 4.0f}); }, {1.0f, 0.5f, 2.0f}},
+      {"box",
+       [] {
+         return MakeBox({2.0f, 1.0f, 4.0f});
+       },
+       {1.0f, 0.5f, 2.0f}},
       {"cylinder", [] { return MakeCylinder(0.5f, 3.0f, 12); }, {0.5f, 1.5f, 0.5f}},
       {"sphere", [] { return MakeSphere(2.0f, 16); }, {2.0f, 2.0f, 2.0f}},
       {"sphere coarse", [] { return MakeSphere(1.0f, 3); }, {1.0f, 1.0f, 1.0f}},

@@ -1,10 +1,9 @@
-#include "engine/render/UIDrawList.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/UIDrawList.h"
 
 namespace engine {
 namespace {

@@ -1,28 +1,27 @@
-#include "platform/gl/GlRenderer.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
-#include <unistd.h>
 
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRegistry.h"
 #include "engine/render/TextureRegistry.h"
+#include "platform/gl/GlRenderer.h"
 #include "tests/platform/gl/GlTestWindow.h"
 
 namespace platform::testing {
 namespace {
 
-using engine::Image;
+using engine::Pixmap;
 using engine::RenderFrame;
 
 constexpr int kW = 320, kH = 240;
 
-glm::ivec4 Px(const Image& img, int x, int y) {
+glm::ivec4 Px(const Pixmap& img, int x, int y) {
   const std::uint8_t* p = img.At(x, y);
   return {p[0], p[1], p[2], p[3]};
 }
@@ -66,9 +65,9 @@ class GlRendererTest : public GlWindowSuite {
     f.clearColor = clear;
     return f;
   }
-  static Image Draw(const RenderFrame& f) {
+  static Pixmap Draw(const RenderFrame& f) {
     Window().GetRenderer().Render(f);
-    Image img;
+    Pixmap img;
     EXPECT_TRUE(Window().GetRenderer().ReadPixels(img));
     EXPECT_EQ(img.width, f.size.x);
     EXPECT_EQ(img.height, f.size.y);
@@ -83,7 +82,7 @@ class GlRendererTest : public GlWindowSuite {
 TEST_F(GlRendererTest, UiQuadCoversExactlyItsRectTopLeftOrigin) {
   RenderFrame f = Frame();
   f.ui.AddRect({40, 30, 50, 20}, {1, 0, 0, 1});
-  const Image img = Draw(f);
+  const Pixmap img = Draw(f);
   for (glm::ivec2 p : {glm::ivec2{40, 30}, {89, 49}, {65, 40}}) {
     EXPECT_TRUE(Near(Px(img, p.x, p.y), {255, 0, 0})) << p.x << "," << p.y;
   }
@@ -99,7 +98,7 @@ TEST_F(GlRendererTest, AlphaTextureBlendsByCoverage) {
       textures.Create(2, 1, engine::TextureFormat::A8, {255, 128}, false);
   RenderFrame f = Frame({0, 0, 1, 1});
   f.ui.AddRect({0, 0, 100, 50}, {1, 0, 0, 1}, atlas, {0, 0}, {1, 1}, true);
-  const Image img = Draw(f);
+  const Pixmap img = Draw(f);
   EXPECT_TRUE(Near(Px(img, 25, 25), {255, 0, 0}));
   EXPECT_TRUE(Near(Px(img, 75, 25), {128, 0, 127}));
   EXPECT_TRUE(Near(Px(img, 150, 25), {0, 0, 255}));
@@ -119,7 +118,7 @@ TEST_F(GlRendererTest, TextureChangesReachTheScreen) {
   textures.Update(id, {0, 255, 0, 255});
   EXPECT_TRUE(Near(Px(draw(), 50, 50), {0, 255, 0}));
   textures.Update(id, 2, 1, {0, 255, 0, 255, 0, 0, 255, 255});
-  const Image grown = draw();
+  const Pixmap grown = draw();
   EXPECT_TRUE(Near(Px(grown, 25, 50), {0, 255, 0}));
   EXPECT_TRUE(Near(Px(grown, 75, 50), {0, 0, 255}));
   // A destroyed texture draws white rather than a stale picture.
@@ -132,7 +131,7 @@ TEST_F(GlRendererTest, ClipRectCutsAQuadAndEndsWithItsBatch) {
   const glm::vec4 clip{20, 20, 30, 30};
   f.ui.AddRect({0, 0, 200, 200}, {1, 0, 0, 1}, 0, {0, 0}, {1, 1}, false, &clip);
   f.ui.AddRect({100, 100, 50, 50}, {0, 0, 1, 1});
-  const Image img = Draw(f);
+  const Pixmap img = Draw(f);
   EXPECT_TRUE(Near(Px(img, 20, 20), {255, 0, 0}));
   EXPECT_TRUE(Near(Px(img, 49, 49), {255, 0, 0}));
   EXPECT_TRUE(Near(Px(img, 50, 50), {0, 0, 0}));
@@ -150,7 +149,7 @@ TEST_F(GlRendererTest, BoxLitFromAboveHasABrighterTopThanSide) {
   engine::MeshDraw box{Box(), At({0, 0, 0}, 2.0f), {}};
   box.material.color = {0.8f, 0.8f, 0.8f, 1};
   f.scene.meshes.push_back(box);
-  const Image img = Draw(f);
+  const Pixmap img = Draw(f);
   const glm::ivec2 top = Project(f.scene.camera, {0, 1, 0});
   const glm::ivec2 side = Project(f.scene.camera, {0, 0, 1});
   EXPECT_TRUE(Near(Px(img, top.x, top.y), {245, 245, 245}, 4));
@@ -170,7 +169,7 @@ TEST_F(GlRendererTest, FogTintsDistantObjectsOnly) {
     red.unlit = true;
     f.scene.meshes.push_back({Box(), At({-1.5f, 0, -5}), red});
     f.scene.meshes.push_back({Box(), At({25, 0, -80}, 10.0f), red});
-    const Image img = Draw(f);
+    const Pixmap img = Draw(f);
     const glm::ivec2 near = Project(f.scene.camera, {-1.5f, 0, -4.5f});
     const glm::ivec2 far = Project(f.scene.camera, {25, 0, -75});
     EXPECT_TRUE(Near(Px(img, near.x, near.y), {255, 0, 0}));
@@ -193,7 +192,7 @@ TEST_F(GlRendererTest, SkyGradientRunsFromBottomToTopWithSun) {
   f.scene.sky.horizon = {0, 1, 0};
   f.scene.sky.bottom = {1, 0, 0};
   f.scene.sky.sunColor = glm::vec3(0);
-  const Image plain = Draw(f);
+  const Pixmap plain = Draw(f);
   const glm::ivec4 top = Px(plain, kW / 2, 0), mid = Px(plain, kW / 2, kH / 2),
                    bottom = Px(plain, kW / 2, kH - 1);
   EXPECT_GT(top.b, top.r + 100);
@@ -203,7 +202,7 @@ TEST_F(GlRendererTest, SkyGradientRunsFromBottomToTopWithSun) {
   // Light travelling along +Z puts the sun straight ahead.
   f.scene.sky.sunDirection = {0, 0, 1};
   f.scene.sky.sunColor = {1, 1, 1};
-  const Image sunny = Draw(f);
+  const Pixmap sunny = Draw(f);
   EXPECT_GT(Px(sunny, kW / 2, kH / 2).r, mid.r + 200);
   EXPECT_TRUE(Near(Px(sunny, kW / 2, 0), {top.r, top.g, top.b}, 12));
 }
@@ -227,7 +226,9 @@ TEST_F(GlRendererTest, BlendedSceneItemsCompositeInDepthOrder) {
   const std::vector<CenterCase> cases = {
       {"half transparent billboard",
        {1, 1, 1, 1},
-       [&](engine::Scene3D& s) { s.billboards.push_back(billboard({0, 0, -3}, {1, 0, 0, 0.5f})); },
+       [&](engine::Scene3D& s) {
+         s.billboards.push_back(billboard({0, 0, -3}, {1, 0, 0, 0.5f}));
+       },
        {255, 128, 128}},
       {"billboards sorted far to near",
        {1, 1, 1, 1},
@@ -254,7 +255,9 @@ TEST_F(GlRendererTest, BlendedSceneItemsCompositeInDepthOrder) {
        {0, 255, 0}},
       {"line faces the camera",
        {0, 0, 0, 1},
-       [&](engine::Scene3D& s) { s.lines.push_back({{-1, 0, -3}, {1, 0, -3}, 0.2f, {1, 1, 0, 1}}); },
+       [&](engine::Scene3D& s) {
+         s.lines.push_back({{-1, 0, -3}, {1, 0, -3}, 0.2f, {1, 1, 0, 1}});
+       },
        {255, 255, 0}},
       {"transparent mesh over opaque",
        {0, 0, 0, 1},
@@ -292,10 +295,10 @@ TEST_F(GlRendererTest, BlendedSceneItemsCompositeInDepthOrder) {
     f.scene.enabled = true;
     f.scene.camera = LookAt({0, 0, 0}, {0, 0, -1});
     c.build(f.scene);
-    const Image img = Draw(f);
+    const Pixmap img = Draw(f);
     EXPECT_TRUE(Near(Px(img, kW / 2, kH / 2), c.expected));
-    EXPECT_TRUE(Near(Px(img, 2, 2), {int(c.clear.r * 255), int(c.clear.g * 255),
-                                     int(c.clear.b * 255)}));
+    EXPECT_TRUE(
+        Near(Px(img, 2, 2), {int(c.clear.r * 255), int(c.clear.g * 255), int(c.clear.b * 255)}));
   }
 }
 
@@ -303,11 +306,11 @@ TEST_F(GlRendererTest, ScreenshotPngMatchesReadPixels) {
   RenderFrame f = Frame({0.2f, 0.3f, 0.4f, 1});
   f.ui.AddRect({10, 10, 30, 60}, {1, 0.5f, 0, 1});
   f.ui.AddRect({200, 150, 80, 20}, {0, 1, 1, 0.5f});
-  const Image shot = Draw(f);
+  const Pixmap shot = Draw(f);
   const auto path = std::filesystem::temp_directory_path() /
                     ("nf_gl_shot_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(engine::SavePng(path.string(), shot));
-  Image back;
+  Pixmap back;
   ASSERT_TRUE(engine::LoadPng(path.string(), back));
   std::filesystem::remove(path);
   EXPECT_EQ(back.width, shot.width);
@@ -321,7 +324,7 @@ TEST_F(GlRendererTest, FreshRendererFollowsFrameSizeAndOwnRegistries) {
   std::string error;
   auto renderer = GlRenderer::Create(&error, 0, textures, meshes);
   ASSERT_NE(renderer, nullptr) << error;
-  Image img;
+  Pixmap img;
   EXPECT_FALSE(renderer->ReadPixels(img));
 
   RenderFrame f = Frame({0, 1, 0, 1});

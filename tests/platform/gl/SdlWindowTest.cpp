@@ -1,5 +1,3 @@
-#include "platform/sdl/SdlWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/SdlEventTranslator.h"
+#include "platform/sdl/SdlWindow.h"
 #include "tests/platform/gl/GlTestWindow.h"
 
 namespace platform::testing {
@@ -49,14 +48,17 @@ void ExpectSame(const InputEvent& got, const InputEvent& want) {
 // Runs without a display: only the translation, with a 2x high-DPI scale.
 TEST(SdlEventTranslator, TurnsSdlEventsIntoEngineEvents) {
   std::vector<TranslateCase> cases;
-  cases.push_back({"key down repeat", Key(SDL_KEYDOWN, SDLK_w, true),
+  cases.push_back({"key down repeat",
+                   Key(SDL_KEYDOWN, SDLK_w, true),
                    {InputEvent::Key(InputEventType::KeyDown, "W", true)}});
-  cases.push_back({"escape up", Key(SDL_KEYUP, SDLK_ESCAPE),
+  cases.push_back({"escape up",
+                   Key(SDL_KEYUP, SDLK_ESCAPE),
                    {InputEvent::Key(InputEventType::KeyUp, "Escape")}});
-  cases.push_back({"left shift", Key(SDL_KEYDOWN, SDLK_LSHIFT),
+  cases.push_back({"left shift",
+                   Key(SDL_KEYDOWN, SDLK_LSHIFT),
                    {InputEvent::Key(InputEventType::KeyDown, "Left Shift")}});
-  cases.push_back({"f11", Key(SDL_KEYDOWN, SDLK_F11),
-                   {InputEvent::Key(InputEventType::KeyDown, "F11")}});
+  cases.push_back(
+      {"f11", Key(SDL_KEYDOWN, SDLK_F11), {InputEvent::Key(InputEventType::KeyDown, "F11")}});
   {
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
@@ -69,7 +71,8 @@ TEST(SdlEventTranslator, TurnsSdlEventsIntoEngineEvents) {
     e.button.button = SDL_BUTTON_RIGHT;
     e.button.x = 10;
     e.button.y = 20;
-    cases.push_back({"right button in pixels", e,
+    cases.push_back({"right button in pixels",
+                     e,
                      {InputEvent::Mouse(InputEventType::MouseButtonDown, 20, 40, 3)}});
     e.button.which = SDL_TOUCH_MOUSEID;
     cases.push_back({"mouse made up from touch is dropped", e, {}});
@@ -101,8 +104,8 @@ TEST(SdlEventTranslator, TurnsSdlEventsIntoEngineEvents) {
     e.tfinger.fingerId = 7;
     e.tfinger.x = 0.5f;
     e.tfinger.y = 0.25f;
-    cases.push_back({"touch in pixels", e,
-                     {InputEvent::Touch(InputEventType::TouchDown, 7, 320, 120)}});
+    cases.push_back(
+        {"touch in pixels", e, {InputEvent::Touch(InputEventType::TouchDown, 7, 320, 120)}});
   }
   {
     SDL_Event e{};

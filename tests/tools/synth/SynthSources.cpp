@@ -12,7 +12,7 @@
 #include "tools/synth/LoopMix.cpp"
 #include "tools/synth/MenuTheme.cpp"
 #include "tools/synth/OnePole.cpp"
-#include "tools/synth/Parts.cpp"
+#include "tools/synth/Pieces.cpp"
 #include "tools/synth/Reverb.cpp"
 #include "tools/synth/Voices.cpp"
 #include "tools/synth/WeaponSounds.cpp"

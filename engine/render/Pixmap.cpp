@@ -1,18 +1,18 @@
-#include "engine/render/Image.h"
+#include "engine/render/Pixmap.h"
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 
-bool SavePng(const std::string& path, const Image& img) {
+bool SavePng(const std::string& path, const Pixmap& img) {
   if (!img.Valid()) {
-    Log::Error("png: not saving " + path + ": image is empty or its pixel buffer is the wrong size");
+    Log::Error("png: not saving " + path +
+               ": image is empty or its pixel buffer is the wrong size");
     return false;
   }
   if (stbi_write_png(path.c_str(), img.width, img.height, 4, img.rgba.data(), img.width * 4) == 0) {
@@ -22,7 +22,7 @@ bool SavePng(const std::string& path, const Image& img) {
   return true;
 }
 
-bool LoadPng(const std::string& path, Image& out) {
+bool LoadPng(const std::string& path, Pixmap& out) {
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (data == nullptr) {
@@ -39,7 +39,8 @@ bool LoadPng(const std::string& path, Image& out) {
 
 void FlipRows(std::uint8_t* pixels, int width, int height, int bytesPerPixel) {
   if (pixels == nullptr || width <= 0 || height <= 1) return;
-  const std::size_t stride = static_cast<std::size_t>(width) * static_cast<std::size_t>(bytesPerPixel);
+  const std::size_t stride =
+      static_cast<std::size_t>(width) * static_cast<std::size_t>(bytesPerPixel);
   std::vector<std::uint8_t> row(stride);
   for (int y = 0; y < height / 2; ++y) {
     std::uint8_t* top = pixels + static_cast<std::size_t>(y) * stride;

@@ -1,11 +1,10 @@
-#include "engine/render/Image.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/Pixmap.h"
 
 namespace engine {
 namespace {
@@ -30,13 +29,13 @@ class ImageFiles : public ::testing::Test {
 };
 
 TEST_F(ImageFiles, PngRoundTripKeepsEveryByte) {
-  Image img;
+  Pixmap img;
   img.width = 5;
   img.height = 3;
   for (int i = 0; i < 5 * 3 * 4; ++i) img.rgba.push_back(static_cast<std::uint8_t>(i * 17));
   const std::string path = (dir / "shot.png").string();
   ASSERT_TRUE(SavePng(path, img));
-  Image back;
+  Pixmap back;
   ASSERT_TRUE(LoadPng(path, back));
   EXPECT_EQ(back.width, 5);
   EXPECT_EQ(back.height, 3);
@@ -45,17 +44,17 @@ TEST_F(ImageFiles, PngRoundTripKeepsEveryByte) {
 }
 
 TEST_F(ImageFiles, FailuresAreLoggedAndReported) {
-  Image bad;
+  Pixmap bad;
   bad.width = 4;
   bad.height = 4;
   bad.rgba.resize(10);  // too short for 4x4
   EXPECT_FALSE(SavePng((dir / "bad.png").string(), bad));
   EXPECT_FALSE(std::filesystem::exists(dir / "bad.png"));
 
-  Image ok{1, 1, {1, 2, 3, 4}};
+  Pixmap ok{1, 1, {1, 2, 3, 4}};
   EXPECT_FALSE(SavePng((dir / "no" / "such" / "dir.png").string(), ok));
 
-  Image out;
+  Pixmap out;
   EXPECT_FALSE(LoadPng((dir / "missing.png").string(), out));
   std::ofstream((dir / "junk.png").string()) << "not a picture at all";
   EXPECT_FALSE(LoadPng((dir / "junk.png").string(), out));

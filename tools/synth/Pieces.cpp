@@ -1,4 +1,4 @@
-#include "tools/synth/Parts.h"
+#include "tools/synth/Pieces.h"
 
 #include <cmath>
 
@@ -21,7 +21,7 @@ Buffer Modal(const std::vector<Partial>& partials, double seconds) {
 }
 
 Buffer MetalClick(double hz, double decay, std::uint64_t seed) {
-  // Inharmonic ratios read as a small metal part rather than a note.
+  // Inharmonic ratios read as a small metal piece rather than a note.
   Buffer out = Modal({{hz, 0.6f, decay},
                       {hz * 1.47, 0.45f, decay * 0.8},
                       {hz * 2.09, 0.3f, decay * 0.6},

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/Frontend.h"
+#include "app/GameVerbs.h"
 #include "app/ScriptRunner.h"
 #include "engine/EngineComponents.h"
 #include "engine/app/Application.h"
@@ -58,6 +59,15 @@ int GameApp::Run() {
   _impl->prefs = std::make_unique<engine::Preferences>(data + "/prefs.sqlite3");
   engine::Preferences::SetCurrent(_impl->prefs.get());
 
+
+  std::string error;
+  _impl->frontend = o.headless ? MakeHeadlessFrontend() : MakeWindowFrontend(o, &error);
+  if (!_impl->frontend) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  AddGameVerbs(_impl->script);
+  _impl->frontend->AddScriptVerbs(_impl->script);
   if (!o.script.empty()) {
     std::string err;
     if (!_impl->script.Load(o.script, &err)) {
@@ -66,14 +76,6 @@ int GameApp::Run() {
     }
     _impl->hasScript = true;
   }
-
-  std::string error;
-  _impl->frontend = o.headless ? MakeHeadlessFrontend() : MakeWindowFrontend(o, &error);
-  if (!_impl->frontend) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  _impl->frontend->AddScriptVerbs(_impl->script);
   if (o.headless) {
     _impl->nullAudio = std::make_unique<platform::NullAudioDevice>();
     engine::AudioDevice::SetCurrent(_impl->nullAudio.get());

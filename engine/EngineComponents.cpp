@@ -2,8 +2,16 @@
 
 #include "engine/res/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -17,6 +25,14 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<Toggle>();
   ComponentRegistry::Register<ToggleGroup>();
   ComponentRegistry::Register<RectMask>();
+  ComponentRegistry::Register<CanvasGroup>();
+  ComponentRegistry::Register<Slider>();
+  ComponentRegistry::Register<InputField>();
+  ComponentRegistry::Register<ScrollRect>();
+  ComponentRegistry::Register<GridLayoutGroup>();
+  ComponentRegistry::Register<HorizontalLayoutGroup>();
+  ComponentRegistry::Register<VerticalLayoutGroup>();
+  ComponentRegistry::Register<ContentSizeFitter>();
 }
 
 }  // namespace engine

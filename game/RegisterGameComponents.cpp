@@ -8,6 +8,7 @@
 #include "game/frame/LoadingGame.h"
 #include "game/frame/LoadingOnces.h"
 #include "game/frame/Splash.h"
+#include "game/ui/BackgroundMusic.h"
 #include "game/ui/GameUtility.h"
 #include "game/ui/RegisterUiComponents.h"
 
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<GameManager>();
   ComponentRegistry::Register<ButtonClick>();
   ComponentRegistry::Register<WeaponManager>();
+  ComponentRegistry::Register<BackgroundMusic>();
   RegisterUiComponents();
   // Delayed calls marked as in-level only fire while a level is loaded.
   GameUtility::levelAlive = [] { return GameManager::Instance() != nullptr; };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/res/FieldReader.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,8 @@ void Image::Read(FieldReader& r) {
   });
   fillMethod = static_cast<FillMethod>(m);
   r.Get("fillAmount", fillAmount);
+  r.Get("fillOrigin", fillOrigin);
+  r.Get("fillClockwise", fillClockwise);
   r.Get("preserveAspect", preserveAspect);
 }
 
@@ -73,6 +76,26 @@ void Button::Read(FieldReader& r) {
 void Button::Click() {
   if (!interactable || !isActiveAndEnabled()) return;
   onClick.Invoke();
+}
+
+void Button::OnDisable() { _pressed = _inside = false; }
+
+bool Button::IsInteractable() const {
+  return interactable && CanvasGroup::AllowsInteraction(gameObject());
+}
+
+glm::vec4 Button::TintColor() const {
+  if (!IsInteractable()) return disabledColor;
+  return pressed() ? pressedColor : normalColor;
+}
+
+void Button::OnPointerDown(const PointerEvent&) { _pressed = IsInteractable(); }
+void Button::OnPointerUp(const PointerEvent&) { _pressed = false; }
+void Button::OnPointerEnter(const PointerEvent&) { _inside = true; }
+void Button::OnPointerExit(const PointerEvent&) { _inside = false; }
+
+void Button::OnPointerClick(const PointerEvent&) {
+  if (CanvasGroup::AllowsInteraction(gameObject())) Click();
 }
 
 void Toggle::Read(FieldReader& r) {
@@ -105,6 +128,10 @@ void Toggle::Click() {
   // In a group that may not be switched off, clicking the one that is on keeps it on.
   if (_isOn && g && !g->allowSwitchOff) return;
   SetIsOn(!_isOn);
+}
+
+void Toggle::OnPointerClick(const PointerEvent&) {
+  if (CanvasGroup::AllowsInteraction(gameObject())) Click();
 }
 
 void ToggleGroup::Read(FieldReader& r) { r.Get("allowSwitchOff", allowSwitchOff); }

@@ -1,13 +1,16 @@
 #pragma once
-// Widgets: text, image, button, toggle. Drawing comes from the renderer; here
-// they hold their state and wiring.
+// Widgets: text, image, button, toggle. The UI painter draws them; here they hold their
+// state and wiring.
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "engine/res/ComponentRegistry.h"
+#include "engine/text/TextTypes.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace engine {
 
@@ -35,6 +38,21 @@ class Text : public Graphic {
   glm::vec4 effectColor{0, 0, 0, 0.6f};
   bool bestFit = false;
   void Read(FieldReader& r) override;
+
+  // The painter's last layout (pixels); laid out again when the text, its style, the box
+  // or the glyph atlas changes.
+  struct PaintCache {
+    bool valid = false;
+    std::string text;
+    TextStyle style;
+    glm::vec2 box{0.0f};
+    std::uint64_t atlasEpoch = 0;
+    TextLayoutResult layout;
+  };
+  PaintCache& paintCache() const { return _paintCache; }
+
+ private:
+  mutable PaintCache _paintCache;
 };
 
 enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
@@ -47,6 +65,10 @@ class Image : public Graphic {
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1.0f;
+  // Where a fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
+  // Radial360: 0 bottom, 1 right, 2 top, 3 left.
+  int fillOrigin = 0;
+  bool fillClockwise = true;  // radial fills
   bool preserveAspect = false;
   void Read(FieldReader& r) override;
 };
@@ -58,7 +80,12 @@ class RawImage : public Graphic {
   void Read(FieldReader& r) override;
 };
 
-class Button : public Component {
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler,
+               public IPointerEnterHandler,
+               public IPointerExitHandler {
   NF_COMPONENT(Button)
  public:
   bool interactable = true;
@@ -66,13 +93,31 @@ class Button : public Component {
       disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   Signal<> onClick;
   void Read(FieldReader& r) override;
+  void OnDisable() override;
   // A press and release on it (pointer, script or test).
   void Click();
+
+  // Held down with the pointer still over it.
+  bool pressed() const { return _pressed && _inside; }
+  // Interactable here and in every canvas group above.
+  bool IsInteractable() const;
+  // Multiplies the colour of the Image on the button's object.
+  glm::vec4 TintColor() const;
+
+  void OnPointerDown(const PointerEvent& e) override;
+  void OnPointerUp(const PointerEvent& e) override;
+  void OnPointerClick(const PointerEvent& e) override;
+  void OnPointerEnter(const PointerEvent& e) override;
+  void OnPointerExit(const PointerEvent& e) override;
+
+ private:
+  bool _pressed = false;
+  bool _inside = false;
 };
 
 class ToggleGroup;
 
-class Toggle : public Component {
+class Toggle : public Component, public IPointerClickHandler {
   NF_COMPONENT(Toggle)
  public:
   bool interactable = true;
@@ -85,6 +130,7 @@ class Toggle : public Component {
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
   void Click();
+  void OnPointerClick(const PointerEvent& e) override;
 
  private:
   bool _isOn = false;

@@ -7,11 +7,11 @@
 namespace engine {
 
 struct PointerEvent {
-  int pointerId = -1;              // -1 the mouse, otherwise the finger
-  glm::vec2 position{0.0f};        // window pixels, origin top-left, y down
-  glm::vec2 delta{0.0f};           // moved since the previous event of this pointer
-  glm::vec2 pressPosition{0.0f};   // where the press began
-  glm::vec2 scrollDelta{0.0f};     // wheel: y > 0 away from the user
+  int pointerId = -1;             // -1 the mouse, otherwise the finger
+  glm::vec2 position{0.0f};       // window pixels, origin top-left, y down
+  glm::vec2 delta{0.0f};          // moved since the previous event of this pointer
+  glm::vec2 pressPosition{0.0f};  // where the press began
+  glm::vec2 scrollDelta{0.0f};    // wheel: y > 0 away from the user
 };
 
 class IPointerDownHandler {

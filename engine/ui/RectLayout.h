@@ -2,9 +2,8 @@
 // Where UI rectangles land on the window. A rect's local space is in canvas units, y up,
 // with the origin at its pivot; RectSpace maps it to window pixels (origin top-left, y down)
 // through the canvas scale factor and every local scale and z rotation above it.
-#include <glm/glm.hpp>
-
 #include <array>
+#include <glm/glm.hpp>
 #include <utility>
 
 namespace engine {
@@ -13,9 +12,9 @@ class Canvas;
 class Transform;
 
 struct RectSpace {
-  glm::mat2 linear{1.0f};   // local units to pixels (the y flip included)
-  glm::vec2 origin{0.0f};   // pixel position of the pivot
-  glm::vec2 min{0.0f};      // the rect in local units
+  glm::mat2 linear{1.0f};  // local units to pixels (the y flip included)
+  glm::vec2 origin{0.0f};  // pixel position of the pivot
+  glm::vec2 min{0.0f};     // the rect in local units
   glm::vec2 max{0.0f};
   float scaleFactor = 1.0f;  // of the canvas above: pixels per unit before local scales
 

@@ -28,7 +28,8 @@ std::string ScriptPath(const std::string& name) {
 std::string GameRun::Log() const { return ReadFile(dataDir + "/ninefronts.log"); }
 bool GameRun::LogHas(const std::string& text) const { return Log().find(text) != std::string::npos; }
 
-GameRun RunGame(const std::string& scriptText, std::vector<std::string> args, const std::string& dataDirIn) {
+GameRun RunGame(const std::string& scriptText, std::vector<std::string> args, const std::string& dataDirIn,
+                bool headless) {
   GameRun run;
   std::string tmpl = (fs::temp_directory_path() / "nf-e2e-XXXXXX").string();
   std::vector<char> buf(tmpl.begin(), tmpl.end());
@@ -36,8 +37,8 @@ GameRun RunGame(const std::string& scriptText, std::vector<std::string> args, co
   const char* made = mkdtemp(buf.data());
   const std::string work = made ? made : "/tmp";
   run.dataDir = dataDirIn.empty() ? work + "/data" : dataDirIn;
-  std::vector<std::string> argv = {NF_GAME_BINARY, "--headless", "--data-dir", run.dataDir,
-                                   "--fixed-step", "0.0166667"};
+  std::vector<std::string> argv = {NF_GAME_BINARY, "--data-dir", run.dataDir, "--fixed-step", "0.0166667"};
+  if (headless) argv.insert(argv.begin() + 1, "--headless");
   if (!scriptText.empty()) {
     const std::string script = work + "/script.txt";
     std::ofstream(script) << scriptText;

@@ -17,7 +17,7 @@ struct GameRun {
 // Runs the game with --headless --data-dir <fresh> --fixed-step 1/60 and
 // the given extra arguments. scriptText, when not empty, becomes --script.
 GameRun RunGame(const std::string& scriptText, std::vector<std::string> args = {},
-                const std::string& dataDir = "");
+                const std::string& dataDir = "", bool headless = true);
 std::string ScriptPath(const std::string& name);
 std::string ReadFile(const std::string& path);
 // A value of the run's preferences store, read with SQLite directly (as

@@ -1,0 +1,38 @@
+#include "app/GameVerbs.h"
+
+#include "app/ScriptRunner.h"
+#include "game/frame/GameTypes.h"
+#include "game/ui/GameUtility.h"
+#include "game/ui/UIMainController.h"
+
+namespace app {
+namespace {
+
+std::string OpenWindow(const std::vector<std::string>& args, bool popup) {
+  if (args.empty()) return popup ? "open-popup TYPE" : "open-window TYPE";
+  auto type = game::ParseUIType(args[0]);
+  if (!type) return "no window type '" + args[0] + "'";
+  auto* ui = game::UIMainController::Instance();
+  if (!ui) return "no window controller in this scene";
+  const bool ok = popup ? ui->HttpPush(*type) : ui->Push(*type);
+  return ok ? std::string() : "window '" + args[0] + "' could not be opened";
+}
+
+}  // namespace
+
+void AddGameVerbs(ScriptRunner& script) {
+  script.AddVerb("open-window", [](const std::vector<std::string>& a, const std::string&) { return OpenWindow(a, false); });
+  script.AddVerb("open-popup", [](const std::vector<std::string>& a, const std::string&) { return OpenWindow(a, true); });
+  script.AddVerb("close-window", [](const std::vector<std::string>&, const std::string&) {
+    auto* ui = game::UIMainController::Instance();
+    return ui && ui->Pop() ? std::string() : std::string("no window to close");
+  });
+  script.AddVerb("toast", [](const std::vector<std::string>& a, const std::string&) {
+    if (a.empty()) return std::string("toast TEXT");
+    std::string text;
+    for (auto& w : a) text += (text.empty() ? "" : " ") + w;
+    return game::GameUtility::CreateDoMoveTips(text) ? std::string() : std::string("the toast could not be shown");
+  });
+}
+
+}  // namespace app

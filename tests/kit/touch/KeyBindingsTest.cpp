@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "kit/touch/KeyBindings.h"
+#include "tests/kit/touch/TouchFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Keys = std::vector<std::string>;
+
+class KeyBindingsTest : public kittest::TouchFixture {
+ protected:
+  void SetUp() override {
+    TouchFixture::SetUp();
+    dir = fs::temp_directory_path() /
+          ("nf-bindings-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = (dir / "bindings.json").string();
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+    TouchFixture::TearDown();
+  }
+  void Write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  std::string Read() const {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static void ExpectDefaults(const kit::KeyBindings& b) {
+    const auto d = kit::KeyBindings::Defaults();
+    for (const auto& a : kit::KeyBindings::Actions()) EXPECT_EQ(b.KeysFor(a), d.KeysFor(a)) << a;
+  }
+
+  fs::path dir;
+  std::string path;
+};
+
+TEST_F(KeyBindingsTest, AbsentFileIsWrittenWithTheDefaults) {
+  const auto b = kit::KeyBindings::Load(path);
+  ExpectDefaults(b);
+  EXPECT_TRUE(warnings.empty());
+  ASSERT_TRUE(fs::exists(path));
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  const auto doc = nlohmann::json::parse(Read());
+  EXPECT_EQ(doc.at("Forward"), nlohmann::json(Keys{"W", "Up"}));
+  EXPECT_EQ(doc.at("Fire"), nlohmann::json(Keys{"MouseLeft"}));
+  EXPECT_EQ(doc.size(), kit::KeyBindings::Actions().size());
+  // What was written reads back the same, without touching the file.
+  const auto before = Read();
+  ExpectDefaults(kit::KeyBindings::Load(path));
+  EXPECT_EQ(Read(), before);
+}
+
+TEST_F(KeyBindingsTest, MalformedFileGivesTheDefaultsAndIsLeftAlone) {
+  const std::string cases[] = {
+      "",
+      "not json at all",
+      "{\"Forward\": [\"W\"",
+      "[[\"W\"]]",
+      "\"Forward\"",
+      "\xff\xfe{}",
+      "{\"Forward\": [\"W\"]}" + std::string(70 * 1024, ' '),  // larger than any real file
+  };
+  for (const auto& text : cases) {
+    SCOPED_TRACE(text.substr(0, 20));
+    warnings.clear();
+    Write(text);
+    ExpectDefaults(kit::KeyBindings::Load(path));
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(Read(), text);
+  }
+}
+
+TEST_F(KeyBindingsTest, CustomEntriesWinAndBadOnesKeepTheirDefault) {
+  Write(R"({
+    "Jump": ["J", "Keypad 0"],
+    "Fire": [],
+    "Forward": "W",
+    "Back": ["S", 5],
+    "Left": ["A", ""],
+    "Dance": ["X"]
+  })");
+  const auto b = kit::KeyBindings::Load(path);
+  EXPECT_EQ(b.KeysFor("Jump"), (Keys{"J", "Keypad 0"}));
+  EXPECT_TRUE(b.KeysFor("Fire").empty());  // unbound on purpose
+  const auto d = kit::KeyBindings::Defaults();
+  for (const char* kept : {"Forward", "Back", "Left", "Right", "Zoom", "Reload", "Grenade"})
+    EXPECT_EQ(b.KeysFor(kept), d.KeysFor(kept)) << kept;
+  EXPECT_EQ(warnings.size(), 4u);  // Forward, Back, Left, Dance
+  EXPECT_TRUE(b.KeysFor("Dance").empty());
+}
+
+TEST_F(KeyBindingsTest, PathThatIsNotAFileGivesTheDefaults) {
+  fs::create_directories(path);
+  ExpectDefaults(kit::KeyBindings::Load(path));
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(fs::is_directory(path));
+}
+
+TEST_F(KeyBindingsTest, ControlsReadTheFileInTheDataFolder) {
+  engine::Application::SetDataPath(dir.string());
+  Write(R"({"Jump": ["J"]})");
+  controls().ResetForTests();  // forget the bindings the fixture set
+  Frame([] { engine::Input::SetKey("J", true); });
+  EXPECT_TRUE(controls().GetButton("Jump"));
+  EXPECT_EQ(controls().Bindings().KeysFor("Jump"), (Keys{"J"}));
+
+  fs::remove(path);
+  controls().LoadBindings();
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_EQ(controls().Bindings().KeysFor("Jump"), (Keys{"Space"}));
+}
+
+}  // namespace

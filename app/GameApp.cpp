@@ -32,7 +32,9 @@ struct GameApp::Impl {
   bool hasScript = false;
 };
 
-GameApp::GameApp(Options options) : _impl(std::make_unique<Impl>()) { _impl->options = std::move(options); }
+GameApp::GameApp(Options options) : _impl(std::make_unique<Impl>()) {
+  _impl->options = std::move(options);
+}
 GameApp::~GameApp() = default;
 
 const std::vector<std::string>& GameApp::BuildList() {
@@ -58,7 +60,6 @@ int GameApp::Run() {
 
   _impl->prefs = std::make_unique<engine::Preferences>(data + "/prefs.sqlite3");
   engine::Preferences::SetCurrent(_impl->prefs.get());
-
 
   std::string error;
   _impl->frontend = o.headless ? MakeHeadlessFrontend() : MakeWindowFrontend(o, &error);
@@ -118,11 +119,13 @@ int GameApp::Run() {
     world.EndFrame();
     engine::AudioDevice::Current().Update(dt);
 
-    while (nextShot < o.screenshots.size() && engine::Time::unscaledTime() >= o.screenshots[nextShot].seconds) {
+    while (nextShot < o.screenshots.size() &&
+           engine::Time::unscaledTime() >= o.screenshots[nextShot].seconds) {
       _impl->frontend->Screenshot(o.screenshots[nextShot].file);
       ++nextShot;
     }
-    if (o.quitAfter > 0 && engine::Time::unscaledTime() >= o.quitAfter) engine::Application::Quit(0);
+    if (o.quitAfter > 0 && engine::Time::unscaledTime() >= o.quitAfter)
+      engine::Application::Quit(0);
 
     // Real-time runs keep to the target frame rate when vsync does not.
     if (o.fixedStep <= 0 && !_impl->frontend->PacesItself()) {

@@ -21,8 +21,12 @@ std::string OpenWindow(const std::vector<std::string>& args, bool popup) {
 }  // namespace
 
 void AddGameVerbs(ScriptRunner& script) {
-  script.AddVerb("open-window", [](const std::vector<std::string>& a, const std::string&) { return OpenWindow(a, false); });
-  script.AddVerb("open-popup", [](const std::vector<std::string>& a, const std::string&) { return OpenWindow(a, true); });
+  script.AddVerb("open-window", [](const std::vector<std::string>& a, const std::string&) {
+    return OpenWindow(a, false);
+  });
+  script.AddVerb("open-popup", [](const std::vector<std::string>& a, const std::string&) {
+    return OpenWindow(a, true);
+  });
   script.AddVerb("close-window", [](const std::vector<std::string>&, const std::string&) {
     auto* ui = game::UIMainController::Instance();
     return ui && ui->Pop() ? std::string() : std::string("no window to close");
@@ -31,7 +35,8 @@ void AddGameVerbs(ScriptRunner& script) {
     if (a.empty()) return std::string("toast TEXT");
     std::string text;
     for (auto& w : a) text += (text.empty() ? "" : " ") + w;
-    return game::GameUtility::CreateDoMoveTips(text) ? std::string() : std::string("the toast could not be shown");
+    return game::GameUtility::CreateDoMoveTips(text) ? std::string()
+                                                     : std::string("the toast could not be shown");
   });
 }
 

@@ -2,6 +2,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIPainter.h"
 
 namespace app {
 namespace {
@@ -10,7 +11,8 @@ class HeadlessFrontend : public Frontend {
  public:
   HeadlessFrontend() { engine::Canvas::SetScreenSize(1334.0f, 750.0f); }
   bool PollInput() override { return true; }
-  void Render() override {}
+  // Nothing is drawn, but layouts run so positions match a windowed run.
+  void Render() override { engine::UpdateLayouts(); }
   bool Screenshot(const std::string& file) override {
     engine::Log::Warning("no screenshot in a headless run: " + file);
     return false;
@@ -18,7 +20,8 @@ class HeadlessFrontend : public Frontend {
   bool PacesItself() const override { return false; }
   void AddScriptVerbs(ScriptRunner& script) override {
     script.AddVerb("screenshot", [](const std::vector<std::string>& args, const std::string&) {
-      engine::Log::Warning("screenshot skipped in a headless run: " + (args.empty() ? "" : args[0]));
+      engine::Log::Warning("screenshot skipped in a headless run: " +
+                           (args.empty() ? "" : args[0]));
       return std::string();
     });
   }

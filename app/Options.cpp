@@ -1,7 +1,6 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 
 namespace app {
@@ -12,14 +11,17 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_flag("--headless", o.headless, "Run without a window or sound (tests and automation)");
   cli.add_option("--data-dir", o.dataDir, "Folder for preferences, logs and caches")
       ->default_str("$XDG_DATA_HOME/ninefronts");
-  cli.add_option("--fixed-step", o.fixedStep, "Advance both clocks by SEC each frame, as fast as possible")
+  cli.add_option("--fixed-step", o.fixedStep,
+                 "Advance both clocks by SEC each frame, as fast as possible")
       ->check(CLI::Range(0.0001, 1.0));
   auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
   cli.add_option("--lang", o.lang,
                  "Device language to use: English, Chinese, ChineseSimplified, ChineseTraditional, "
                  "Japanese, Portuguese, German, ...");
-  cli.add_option("--script", o.script, "Run the commands of FILE against the game")->check(CLI::ExistingFile);
-  cli.add_option("--quit-after", o.quitAfter, "Quit after SEC seconds (exit 0)")->check(CLI::PositiveNumber);
+  cli.add_option("--script", o.script, "Run the commands of FILE against the game")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--quit-after", o.quitAfter, "Quit after SEC seconds (exit 0)")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--log", o.logFile, "Also write the log to FILE");
   cli.add_flag("--autoplay", o.autoplay, "Hand the player to a bot");
   std::string window;
@@ -37,7 +39,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   o.seedSet = seed->count() > 0;
   if (!window.empty()) {
     int w = 0, h = 0;
-    if (std::sscanf(window.c_str(), "%dx%d", &w, &h) != 2 || w < 320 || h < 200 || w > 16384 || h > 16384) {
+    if (std::sscanf(window.c_str(), "%dx%d", &w, &h) != 2 || w < 320 || h < 200 || w > 16384 ||
+        h > 16384) {
       std::fprintf(stderr, "--window: expected WxH such as 1280x720, got '%s'\n", window.c_str());
       return 2;
     }

@@ -19,9 +19,9 @@
 namespace app {
 namespace {
 
-const std::set<std::string> kVerbs = {"wait",     "wait-scene",  "wait-object", "click",
-                                      "key",      "dispatch",    "expect-text", "expect-pref",
-                                      "quit",     "load-scene"};
+const std::set<std::string> kVerbs = {"wait", "wait-scene", "wait-object", "click",
+                                      "key",  "dispatch",   "expect-text", "expect-pref",
+                                      "quit", "load-scene"};
 
 double Now() { return engine::Time::unscaledTime(); }
 
@@ -53,7 +53,8 @@ engine::GameObject* FindScriptObject(const std::string& path) {
   engine::GameObject* found = nullptr;
   engine::World::Instance().ForEachObject([&](engine::GameObject& g) {
     if (found || g.name() != head || !g.activeInHierarchy()) return;
-    if (auto* t = g.transform()->Find(tail); t && t->gameObject()->activeInHierarchy()) found = t->gameObject();
+    if (auto* t = g.transform()->Find(tail); t && t->gameObject()->activeInHierarchy())
+      found = t->gameObject();
   });
   return found;
 }
@@ -91,7 +92,8 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& name, st
       if (start != std::string::npos) line.rest = raw.substr(start);
     }
     if (!kVerbs.count(line.words[0]) && !_verbs.count(line.words[0])) {
-      if (error) *error = name + ":" + std::to_string(number) + ": unknown command '" + line.words[0] + "'";
+      if (error)
+        *error = name + ":" + std::to_string(number) + ": unknown command '" + line.words[0] + "'";
       return false;
     }
     _lines.push_back(std::move(line));
@@ -146,7 +148,8 @@ bool ScriptRunner::Run(const Line& line) {
     if (Now() - _waitStart >= limit) {
       std::ostringstream why;
       why << verb << " " << arg(1) << " timed out after " << limit << " s";
-      if (verb == "wait-scene") why << " (scene is '" << engine::SceneManager::ActiveSceneName() << "')";
+      if (verb == "wait-scene")
+        why << " (scene is '" << engine::SceneManager::ActiveSceneName() << "')";
       return Fail(line, why.str());
     }
     return false;
@@ -175,7 +178,8 @@ bool ScriptRunner::Run(const Line& line) {
   }
   if (verb == "dispatch") {
     double id = 0;
-    if (!ParseNumber(arg(1), id) || id != std::floor(id)) return Fail(line, "dispatch needs an event id");
+    if (!ParseNumber(arg(1), id) || id != std::floor(id))
+      return Fail(line, "dispatch needs an event id");
     kit::TweenEventDispatcher::Instance().Dispatch(static_cast<int>(id));
     return true;
   }
@@ -184,7 +188,9 @@ bool ScriptRunner::Run(const Line& line) {
     if (!g) return Fail(line, "no active object '" + arg(1) + "'");
     auto* t = g->GetComponent<engine::Text>();
     if (!t) return Fail(line, "'" + arg(1) + "' has no text");
-    if (t->text != line.rest) return Fail(line, "text of '" + arg(1) + "' is '" + t->text + "', expected '" + line.rest + "'");
+    if (t->text != line.rest)
+      return Fail(line,
+                  "text of '" + arg(1) + "' is '" + t->text + "', expected '" + line.rest + "'");
     return true;
   }
   if (verb == "expect-pref") {
@@ -193,11 +199,13 @@ bool ScriptRunner::Run(const Line& line) {
     double a = 0, b = 0;
     const bool numeric = ParseNumber(*have, a) && ParseNumber(line.rest, b);
     if (numeric ? std::fabs(a - b) > 1e-4 * std::max(1.0, std::fabs(b)) : *have != line.rest)
-      return Fail(line, "preference '" + arg(1) + "' is '" + *have + "', expected '" + line.rest + "'");
+      return Fail(line,
+                  "preference '" + arg(1) + "' is '" + *have + "', expected '" + line.rest + "'");
     return true;
   }
   if (verb == "load-scene") {
-    if (!engine::SceneManager::LoadScene(arg(1))) return Fail(line, "no scene '" + arg(1) + "' in the build");
+    if (!engine::SceneManager::LoadScene(arg(1)))
+      return Fail(line, "no scene '" + arg(1) + "' in the build");
     return true;
   }
   if (verb == "quit") {

@@ -25,7 +25,8 @@ class ScriptRunner {
 
   // Extra verbs from the layers above (screenshot, slider, type...): the
   // handler returns "" on success or an error text.
-  using Verb = std::function<std::string(const std::vector<std::string>& args, const std::string& rest)>;
+  using Verb =
+      std::function<std::string(const std::vector<std::string>& args, const std::string& rest)>;
   void AddVerb(const std::string& name, Verb verb) { _verbs[name] = std::move(verb); }
 
  private:

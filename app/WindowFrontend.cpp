@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIPainter.h"
+#include "kit/touch/TouchControls.h"
 #include "platform/null/NullAudioDevice.h"
 #include "platform/openal/OpenALAudioDevice.h"
 #include "platform/sdl/SdlWindow.h"
@@ -68,6 +69,7 @@ class WindowFrontend : public Frontend {
     _frame.ui.Clear();
     FitCanvases();
     engine::PaintUI(_frame.ui, size);
+    if (kit::TouchControls::ShouldDraw()) PaintTouchControls(size);
     _window->GetRenderer().Render(_frame);
     if (!_pendingShot.empty()) {
       _shotOk = SaveShot(_pendingShot);
@@ -96,6 +98,22 @@ class WindowFrontend : public Frontend {
   }
 
  private:
+  // The on-screen sticks, pads and buttons, once the player has touched the screen.
+  void PaintTouchControls(glm::ivec2 size) {
+    const glm::vec2 px(size);
+    for (auto& c : kit::TouchControls::Instance().View().controls) {
+      const glm::vec2 lo = c.rect.min * px, dim = c.rect.size * px;
+      const glm::vec4 box{lo.x, px.y - lo.y - dim.y, dim.x, dim.y};
+      const float a = c.held ? 0.35f : 0.18f;
+      _frame.ui.AddRect(box, {1, 1, 1, a});
+      if (c.kind != kit::ControlKind::Button) {
+        const float k = std::min(dim.x, dim.y) * 0.3f;
+        const glm::vec2 knob = c.knob * px;
+        _frame.ui.AddRect({knob.x - k / 2, px.y - knob.y - k / 2, k, k}, {1, 1, 1, 0.5f});
+      }
+    }
+  }
+
   void FitCanvases() {
     const glm::ivec2 size = _window->Size();
     engine::Canvas::SetScreenSize(static_cast<float>(size.x), static_cast<float>(size.y));
@@ -120,9 +138,13 @@ class WindowFrontend : public Frontend {
     using T = engine::InputEventType;
     auto& ui = engine::EventSystem::Instance();
     switch (e.type) {
-      case T::Quit: return false;
+      case T::Quit:
+        return false;
       case T::KeyDown:
-        if (e.repeat) break;
+        if (e.repeat) {
+          ui.Key(e.name, true);  // held Backspace or arrows repeat in a text field
+          break;
+        }
         if (e.name == "F11") {
           _window->SetFullscreen(!_window->IsFullscreen());
           break;
@@ -138,8 +160,12 @@ class WindowFrontend : public Frontend {
         engine::Input::SetKey(e.name, false);
         ui.Key(e.name, false);
         break;
-      case T::TextInput: ui.TextInput(e.text); break;
-      case T::TextEditing: ui.TextEditing(e.text, e.cursor); break;
+      case T::TextInput:
+        ui.TextInput(e.text);
+        break;
+      case T::TextEditing:
+        ui.TextEditing(e.text, e.cursor);
+        break;
       case T::MouseMove:
         engine::Input::SetMousePosition(ToScreen(e.x, e.y));
         engine::Input::AddMouseDelta({e.dx, -e.dy});
@@ -171,14 +197,30 @@ class WindowFrontend : public Frontend {
         engine::Input::TouchUp(static_cast<int>(e.finger), ToScreen(e.x, e.y));
         ui.PointerUp(static_cast<int>(e.finger), {e.x, e.y});
         break;
-      case T::ControllerAxis: engine::Input::SetPadAxis(e.name, e.value); break;
-      case T::ControllerButtonDown: engine::Input::SetPadButton(e.name, true); break;
-      case T::ControllerButtonUp: engine::Input::SetPadButton(e.name, false); break;
-      case T::ControllerAdded: engine::Input::SetPadConnected(true); break;
-      case T::ControllerRemoved: engine::Input::SetPadConnected(false); break;
-      case T::FocusLost: SetPaused(true); break;
-      case T::FocusGained: SetPaused(false); break;
-      case T::Resized: FitCanvases(); break;
+      case T::ControllerAxis:
+        engine::Input::SetPadAxis(e.name, e.value);
+        break;
+      case T::ControllerButtonDown:
+        engine::Input::SetPadButton(e.name, true);
+        break;
+      case T::ControllerButtonUp:
+        engine::Input::SetPadButton(e.name, false);
+        break;
+      case T::ControllerAdded:
+        engine::Input::SetPadConnected(true);
+        break;
+      case T::ControllerRemoved:
+        engine::Input::SetPadConnected(false);
+        break;
+      case T::FocusLost:
+        SetPaused(true);
+        break;
+      case T::FocusGained:
+        SetPaused(false);
+        break;
+      case T::Resized:
+        FitCanvases();
+        break;
     }
     return true;
   }

@@ -10,6 +10,7 @@
 #include "game/frame/Splash.h"
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/GameUtility.h"
+#include "game/ui/OpenWindowButton.h"
 #include "game/ui/RegisterUiComponents.h"
 
 namespace game {
@@ -24,6 +25,8 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<ButtonClick>();
   ComponentRegistry::Register<WeaponManager>();
   ComponentRegistry::Register<BackgroundMusic>();
+  ComponentRegistry::Register<OpenWindowButton>();
+  ComponentRegistry::Register<CloseWindowButton>();
   RegisterUiComponents();
   // Delayed calls marked as in-level only fire while a level is loaded.
   GameUtility::levelAlive = [] { return GameManager::Instance() != nullptr; };

@@ -3,4 +3,4 @@
 namespace game {
 // Registers every game component type with the content loader.
 void RegisterGameComponents();
-}
+}  // namespace game

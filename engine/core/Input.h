@@ -2,7 +2,6 @@
 // Keys and mouse as the game reads them: held, went down this frame, went up
 // this frame. The app feeds it from the window or from a script.
 #include <glm/glm.hpp>
-
 #include <string>
 #include <string_view>
 #include <vector>

@@ -33,9 +33,15 @@ void Write(Level level, std::string_view text) {
   if (s.observer) s.observer(level, text);
   auto& lg = Logger();
   switch (level) {
-    case Level::Info: lg.info("{}", text); break;
-    case Level::Warning: lg.warn("{}", text); break;
-    case Level::Error: lg.error("{}", text); break;
+    case Level::Info:
+      lg.info("{}", text);
+      break;
+    case Level::Warning:
+      lg.warn("{}", text);
+      break;
+    case Level::Error:
+      lg.error("{}", text);
+      break;
   }
 }
 

@@ -52,11 +52,14 @@ bool SceneManager::InBuildList(const std::string& name) {
 
 void SceneManager::SetBuilder(Builder builder) { S().builder = std::move(builder); }
 
-const std::string& SceneManager::ActiveSceneName() { return World::Instance().ActiveScene().name(); }
+const std::string& SceneManager::ActiveSceneName() {
+  return World::Instance().ActiveScene().name();
+}
 
 bool SceneManager::LoadScene(const std::string& name) {
   if (!InBuildList(name)) {
-    Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build list");
+    Log::Error("Scene '" + name +
+               "' couldn't be loaded because it has not been added to the build list");
     return false;
   }
   S().pending = name;
@@ -65,7 +68,8 @@ bool SceneManager::LoadScene(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   if (!InBuildList(name)) {
-    Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build list");
+    Log::Error("Scene '" + name +
+               "' couldn't be loaded because it has not been added to the build list");
     return nullptr;
   }
   AsyncLoad load;
@@ -80,7 +84,8 @@ void SceneManager::SetAsyncLoadSeconds(float seconds) { S().asyncSeconds = secon
 
 bool SceneManager::LoadNow(const std::string& name) {
   if (!InBuildList(name)) {
-    Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build list");
+    Log::Error("Scene '" + name +
+               "' couldn't be loaded because it has not been added to the build list");
     return false;
   }
   World::Instance().SwapActiveScene(Build(name));

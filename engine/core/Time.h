@@ -8,8 +8,8 @@ namespace engine {
 
 class Time {
  public:
-  static double time() { return _time; }                    // game time since start
-  static double unscaledTime() { return _unscaledTime; }    // real time since start
+  static double time() { return _time; }                  // game time since start
+  static double unscaledTime() { return _unscaledTime; }  // real time since start
   static double realtimeSinceStartup() { return _unscaledTime; }
   static float deltaTime() { return _deltaTime; }
   static float unscaledDeltaTime() { return _unscaledDeltaTime; }

@@ -37,8 +37,10 @@ Transform* Transform::Find(std::string_view path) const {
 
 namespace {
 std::vector<std::shared_ptr<GameObject>>* SiblingList(GameObject* g) {
-  if (auto* p = g->transform()->parent()) return const_cast<std::vector<std::shared_ptr<GameObject>>*>(&p->Children());
-  if (g->scene()) return const_cast<std::vector<std::shared_ptr<GameObject>>*>(&g->scene()->Roots());
+  if (auto* p = g->transform()->parent())
+    return const_cast<std::vector<std::shared_ptr<GameObject>>*>(&p->Children());
+  if (g->scene())
+    return const_cast<std::vector<std::shared_ptr<GameObject>>*>(&g->scene()->Roots());
   return nullptr;
 }
 }  // namespace
@@ -109,7 +111,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     glm::vec3 sx(local[0]), sy(local[1]), sz(local[2]);
     localScale = {glm::length(sx), glm::length(sy), glm::length(sz)};
     if (localScale.x > 0 && localScale.y > 0 && localScale.z > 0)
-      localRotation = glm::quat_cast(glm::mat3(sx / localScale.x, sy / localScale.y, sz / localScale.z));
+      localRotation =
+          glm::quat_cast(glm::mat3(sx / localScale.x, sy / localScale.y, sz / localScale.z));
   }
 
   const bool isLive = _owner->scene() && _owner->activeInHierarchy();

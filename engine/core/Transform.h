@@ -3,7 +3,6 @@
 // object has one; the rectangle is only meaningful under a canvas.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
 #include <memory>
 #include <string_view>
 #include <vector>

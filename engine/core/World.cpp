@@ -44,7 +44,8 @@ World& World::Instance() {
 }
 
 World::World()
-    : _active(std::make_unique<Scene>("")), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+    : _active(std::make_unique<Scene>("")),
+      _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
 void World::Tick(float realDelta) {
   BeginFrame(realDelta);
@@ -323,10 +324,18 @@ void World::RunRoutines(bool endOfFrame) {
     auto& p = e->routine.Promise();
     bool ready = false;
     switch (p.kind) {
-      case WaitKind::EndOfFrame: ready = endOfFrame; break;
-      case WaitKind::None: ready = !endOfFrame; break;
-      case WaitKind::NextFrame: ready = !endOfFrame && frame > p.frame; break;
-      case WaitKind::GameTime: ready = !endOfFrame && frame > p.frame && Time::time() >= p.until; break;
+      case WaitKind::EndOfFrame:
+        ready = endOfFrame;
+        break;
+      case WaitKind::None:
+        ready = !endOfFrame;
+        break;
+      case WaitKind::NextFrame:
+        ready = !endOfFrame && frame > p.frame;
+        break;
+      case WaitKind::GameTime:
+        ready = !endOfFrame && frame > p.frame && Time::time() >= p.until;
+        break;
       case WaitKind::RealTime:
         ready = !endOfFrame && frame > p.frame && Time::unscaledTime() >= p.until;
         break;

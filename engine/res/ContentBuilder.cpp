@@ -14,9 +14,9 @@
 namespace engine {
 namespace {
 
-const std::set<std::string> kEntryKeys = {"name", "active", "tag", "layer", "position", "rotation",
-                                          "scale", "rect", "components", "children", "template",
-                                          "comment"};
+const std::set<std::string> kEntryKeys = {"name",       "active",   "tag",      "layer",
+                                          "position",   "rotation", "scale",    "rect",
+                                          "components", "children", "template", "comment"};
 
 bool ReadVec(const nlohmann::json& j, int n, float* out) {
   if (!j.is_array() || static_cast<int>(j.size()) != n) return false;
@@ -37,7 +37,8 @@ GameObject* FindByPath(GameObject* base, std::string_view path) {
   return nullptr;
 }
 
-GameObject* FindInRoots(const std::vector<std::shared_ptr<GameObject>>& roots, std::string_view path) {
+GameObject* FindInRoots(const std::vector<std::shared_ptr<GameObject>>& roots,
+                        std::string_view path) {
   auto slash = path.find('/');
   std::string_view head = path.substr(0, slash);
   for (auto& r : roots) {
@@ -70,13 +71,20 @@ void ContentBuilder::ApplyRect(const nlohmann::json& rect, RectData& r, ContentE
     bool ok = true;
     if (k == "anchor") {
       static const std::map<std::string, std::pair<glm::vec2, glm::vec2>> presets = {
-          {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},   {"stretch", {{0, 0}, {1, 1}}},
-          {"top", {{0.5f, 1}, {0.5f, 1}}},             {"bottom", {{0.5f, 0}, {0.5f, 0}}},
-          {"left", {{0, 0.5f}, {0, 0.5f}}},            {"right", {{1, 0.5f}, {1, 0.5f}}},
-          {"topleft", {{0, 1}, {0, 1}}},               {"topright", {{1, 1}, {1, 1}}},
-          {"bottomleft", {{0, 0}, {0, 0}}},            {"bottomright", {{1, 0}, {1, 0}}},
-          {"topstretch", {{0, 1}, {1, 1}}},            {"bottomstretch", {{0, 0}, {1, 0}}},
-          {"leftstretch", {{0, 0}, {0, 1}}},           {"rightstretch", {{1, 0}, {1, 1}}},
+          {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},
+          {"stretch", {{0, 0}, {1, 1}}},
+          {"top", {{0.5f, 1}, {0.5f, 1}}},
+          {"bottom", {{0.5f, 0}, {0.5f, 0}}},
+          {"left", {{0, 0.5f}, {0, 0.5f}}},
+          {"right", {{1, 0.5f}, {1, 0.5f}}},
+          {"topleft", {{0, 1}, {0, 1}}},
+          {"topright", {{1, 1}, {1, 1}}},
+          {"bottomleft", {{0, 0}, {0, 0}}},
+          {"bottomright", {{1, 0}, {1, 0}}},
+          {"topstretch", {{0, 1}, {1, 1}}},
+          {"bottomstretch", {{0, 0}, {1, 0}}},
+          {"leftstretch", {{0, 0}, {0, 1}}},
+          {"rightstretch", {{1, 0}, {1, 1}}},
           {"middlestretch", {{0, 0.5f}, {1, 0.5f}}}};
       auto it = v.is_string() ? presets.find(v.get<std::string>()) : presets.end();
       if (it == presets.end()) {

@@ -1,9 +1,8 @@
 #pragma once
 // Builds object trees from content entries: scenes and templates. Trees come
 // out detached and asleep; the caller adds them to the world and wakes them.
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,8 @@ class Scene;
 
 class ContentBuilder {
  public:
-  ContentBuilder(ContentErrors& errors, std::string source) : _errors(errors), _source(std::move(source)) {}
+  ContentBuilder(ContentErrors& errors, std::string source)
+      : _errors(errors), _source(std::move(source)) {}
 
   // One object entry (with its children); "template" entries are expanded.
   std::shared_ptr<GameObject> Build(const nlohmann::json& entry);

@@ -1,10 +1,9 @@
 #pragma once
 // What a component sees of its content entry: typed fields, and references to
 // other objects by path that are resolved once the whole tree exists.
+#include <functional>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
-
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,7 +49,8 @@ class FieldReader {
   }
   // An enum named in content by its enumerator name (or given as a number).
   template <class E>
-  bool GetEnum(const char* field, E& out, const std::function<std::optional<E>(std::string_view)>& parse) {
+  bool GetEnum(const char* field, E& out,
+               const std::function<std::optional<E>(std::string_view)>& parse) {
     _read.insert(field);
     auto it = _entry.find(field);
     if (it == _entry.end() || it->is_null()) return false;

@@ -39,7 +39,8 @@ ResourceKind KindOf(const fs::path& file) {
 bool Matches(ResourceKind want, ResourceKind have) {
   if (have == ResourceKind::Any) return false;  // stray files are not resources
   if (want == ResourceKind::Any) return true;
-  if (want == ResourceKind::Text) return have == ResourceKind::Text || have == ResourceKind::Template;
+  if (want == ResourceKind::Text)
+    return have == ResourceKind::Text || have == ResourceKind::Template;
   return want == have;
 }
 
@@ -127,7 +128,8 @@ std::shared_ptr<const nlohmann::json> Resources::LoadTemplate(const std::string&
   return shared;
 }
 
-GameObject* Resources::Instantiate(const std::string& path, Transform* parent, bool worldPositionStays) {
+GameObject* Resources::Instantiate(const std::string& path, Transform* parent,
+                                   bool worldPositionStays) {
   auto tpl = LoadTemplate(path);
   if (!tpl) return nullptr;
   ContentErrors errors;

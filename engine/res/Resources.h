@@ -2,9 +2,8 @@
 // Game resources by path, as "UIInterface/ShopPlane" or "Music/": templates
 // (object trees), texts, clips and pictures, looked up in the resource roots
 // (the content folder and the build's generated folder).
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,9 +28,11 @@ class Resources {
   static void SetRoots(std::vector<std::string> roots);
   static const std::vector<std::string>& Roots();
 
-  static std::optional<ResourceItem> Locate(const std::string& path, ResourceKind kind = ResourceKind::Any);
+  static std::optional<ResourceItem> Locate(const std::string& path,
+                                            ResourceKind kind = ResourceKind::Any);
   // Every item directly in a folder ("Music/"), sorted by name.
-  static std::vector<ResourceItem> LoadAll(const std::string& folder, ResourceKind kind = ResourceKind::Any);
+  static std::vector<ResourceItem> LoadAll(const std::string& folder,
+                                           ResourceKind kind = ResourceKind::Any);
 
   // The parsed template at a path (cached: the same object each time); null
   // and an error line when it is missing or malformed.

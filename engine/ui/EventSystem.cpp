@@ -87,6 +87,12 @@ void EventSystem::UpdateHover(Pointer& p, GameObject* hit) {
 
 void EventSystem::PointerDown(int id, glm::vec2 pos) {
   Pointer& p = _pointers[id];
+  if (p.down) {
+    // The release got lost (the window lost focus mid-press): let go without a click.
+    const PointerEvent e = p.event;
+    Send<IPointerUpHandler>(p.press.get(), [&](auto& h) { h.OnPointerUp(e); });
+    if (p.dragging) Send<IEndDragHandler>(p.drag.get(), [&](auto& h) { h.OnEndDrag(e); });
+  }
   p.event.pointerId = id;
   p.event.delta = pos - p.event.position;
   p.event.position = p.event.pressPosition = pos;

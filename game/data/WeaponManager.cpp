@@ -69,7 +69,8 @@ void WeaponManager::Save2File(bool upload) {
   if (cloudSaver)
     cloudSaver();
   else
-    engine::Log::Warning("weapon ownership saved locally; games services are not available for the cloud copy");
+    engine::Log::Warning(
+        "weapon ownership saved locally; games services are not available for the cloud copy");
 }
 
 void WeaponManager::InitWeaponSavedString() {

@@ -15,7 +15,9 @@ void ButtonClick::Read(engine::FieldReader& r) {
   r.Get("clickClip", clickClip);
 }
 
-void ButtonClick::Awake() { btn = engine::Ref<engine::Button>(gameObject()->GetComponent<engine::Button>()); }
+void ButtonClick::Awake() {
+  btn = engine::Ref<engine::Button>(gameObject()->GetComponent<engine::Button>());
+}
 
 void ButtonClick::OnEnable() {
   if (auto* b = btn.get()) _subscription = b->onClick.Add([this] { OnButtonClick(); });
@@ -27,11 +29,13 @@ void ButtonClick::OnDisable() {
 }
 
 void ButtonClick::OnButtonClick() {
-  if (EventId != Events::NONE) kit::TweenEventDispatcher::Instance().Dispatch(static_cast<int>(EventId));
+  if (EventId != Events::NONE)
+    kit::TweenEventDispatcher::Instance().Dispatch(static_cast<int>(EventId));
   if (!clickClip.empty()) {
     if (auto item = engine::Resources::Locate(clickClip, engine::ResourceKind::Clip))
       if (auto clip = engine::LoadWav(item->file))
-        engine::AudioDevice::Current().Play(std::make_shared<engine::AudioClip>(std::move(*clip)), {});
+        engine::AudioDevice::Current().Play(std::make_shared<engine::AudioClip>(std::move(*clip)),
+                                            {});
   }
   engine::Log::Info("button Clicked");
 }

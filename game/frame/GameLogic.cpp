@@ -113,11 +113,18 @@ void GameLogic::BackKey() {
   } else {
     auto& d = kit::TweenEventDispatcher::Instance();
     switch (GameValue::staus) {
-      case GameStatu::Paused: d.Dispatch(static_cast<int>(Events::GAMECONTINUE)); break;
-      case GameStatu::InGame: d.Dispatch(static_cast<int>(Events::GAMEPAUSE)); break;
+      case GameStatu::Paused:
+        d.Dispatch(static_cast<int>(Events::GAMECONTINUE));
+        break;
+      case GameStatu::InGame:
+        d.Dispatch(static_cast<int>(Events::GAMEPAUSE));
+        break;
       case GameStatu::Failed:
-      case GameStatu::Completed: MenuReturn(nullptr); break;
-      case GameStatu::Init: break;
+      case GameStatu::Completed:
+        MenuReturn(nullptr);
+        break;
+      case GameStatu::Init:
+        break;
     }
   }
 }

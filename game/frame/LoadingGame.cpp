@@ -21,6 +21,8 @@ void LoadingGame::OnDisable() {
   if (bannerHook) bannerHook(false);
 }
 
-engine::Routine LoadingGame::LoadScene(std::string sceneName) { return bar.Run(std::move(sceneName)); }
+engine::Routine LoadingGame::LoadScene(std::string sceneName) {
+  return bar.Run(std::move(sceneName));
+}
 
 }  // namespace game

@@ -7,7 +7,8 @@
 namespace game {
 
 void SceneLoadBar::Place(float v) {
-  if (auto* m = marker.get()) m->transform()->rect.anchoredPosition = {bulletWidth * v, bulletPositionY};
+  if (auto* m = marker.get())
+    m->transform()->rect.anchoredPosition = {bulletWidth * v, bulletPositionY};
 }
 
 double SceneLoadBar::Now() const {

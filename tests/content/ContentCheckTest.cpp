@@ -44,9 +44,11 @@ TEST_F(ContentCheck, EveryWindowHasATemplate) {
 
 TEST_F(ContentCheck, CheckerCatchesBrokenContent) {
   // Positive control: the checker must see faults, not just pass everything.
-  nlohmann::json bad = {{"name", "Broken"},
-                        {"childern", nlohmann::json::array()},
-                        {"components", {{{"type", "NoSuchComponent"}}, {{"type", "Splash"}, {"bottomGrid", "Nowhere"}}}}};
+  nlohmann::json bad = {
+      {"name", "Broken"},
+      {"childern", nlohmann::json::array()},
+      {"components",
+       {{{"type", "NoSuchComponent"}}, {{"type", "Splash"}, {"bottomGrid", "Nowhere"}}}}};
   engine::ContentErrors errors;
   engine::ContentBuilder builder(errors, "test");
   auto obj = builder.Build(bad);

@@ -26,10 +26,12 @@ std::string ScriptPath(const std::string& name) {
 }
 
 std::string GameRun::Log() const { return ReadFile(dataDir + "/ninefronts.log"); }
-bool GameRun::LogHas(const std::string& text) const { return Log().find(text) != std::string::npos; }
+bool GameRun::LogHas(const std::string& text) const {
+  return Log().find(text) != std::string::npos;
+}
 
-GameRun RunGame(const std::string& scriptText, std::vector<std::string> args, const std::string& dataDirIn,
-                bool headless) {
+GameRun RunGame(const std::string& scriptText, std::vector<std::string> args,
+                const std::string& dataDirIn, bool headless) {
   GameRun run;
   std::string tmpl = (fs::temp_directory_path() / "nf-e2e-XXXXXX").string();
   std::vector<char> buf(tmpl.begin(), tmpl.end());
@@ -37,7 +39,8 @@ GameRun RunGame(const std::string& scriptText, std::vector<std::string> args, co
   const char* made = mkdtemp(buf.data());
   const std::string work = made ? made : "/tmp";
   run.dataDir = dataDirIn.empty() ? work + "/data" : dataDirIn;
-  std::vector<std::string> argv = {NF_GAME_BINARY, "--data-dir", run.dataDir, "--fixed-step", "0.0166667"};
+  std::vector<std::string> argv = {NF_GAME_BINARY, "--data-dir", run.dataDir, "--fixed-step",
+                                   "0.0166667"};
   if (headless) argv.insert(argv.begin() + 1, "--headless");
   if (!scriptText.empty()) {
     const std::string script = work + "/script.txt";
@@ -64,7 +67,8 @@ GameRun RunGame(const std::string& scriptText, std::vector<std::string> args, co
   close(pipefd[1]);
   std::array<char, 4096> chunk;
   ssize_t n;
-  while ((n = read(pipefd[0], chunk.data(), chunk.size())) > 0) run.output.append(chunk.data(), static_cast<std::size_t>(n));
+  while ((n = read(pipefd[0], chunk.data(), chunk.size())) > 0)
+    run.output.append(chunk.data(), static_cast<std::size_t>(n));
   close(pipefd[0]);
   int status = 0;
   waitpid(pid, &status, 0);
@@ -75,9 +79,11 @@ GameRun RunGame(const std::string& scriptText, std::vector<std::string> args, co
 std::string PrefValue(const std::string& dataDir, const std::string& key, std::string* type) {
   sqlite3* db = nullptr;
   std::string out;
-  if (sqlite3_open_v2((dataDir + "/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  if (sqlite3_open_v2((dataDir + "/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+      SQLITE_OK) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT type, value FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT type, value FROM prefs WHERE key = ?", -1, &st, nullptr) ==
+        SQLITE_OK) {
       sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
       if (sqlite3_step(st) == SQLITE_ROW) {
         if (type) *type = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));

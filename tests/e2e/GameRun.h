@@ -22,6 +22,7 @@ std::string ScriptPath(const std::string& name);
 std::string ReadFile(const std::string& path);
 // A value of the run's preferences store, read with SQLite directly (as
 // another program would); empty when absent.
-std::string PrefValue(const std::string& dataDir, const std::string& key, std::string* type = nullptr);
+std::string PrefValue(const std::string& dataDir, const std::string& key,
+                      std::string* type = nullptr);
 
 }  // namespace e2e

@@ -1,10 +1,10 @@
 // Whole-game runs of the real binary: splash to menu, scene routing by the
 // integer events, and the back-key rules.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "tests/e2e/GameRun.h"
 
@@ -33,13 +33,13 @@ TEST(StartupFlow, IntegerEventsRouteBetweenScenes) {
   auto run = RunGame(
       "wait-scene Start 20\n"
       "load-scene sence_03\nwait-scene sence_03 5\n"
-      "dispatch 6\nwait-scene Start 5\n"        // MAINMENU
+      "dispatch 6\nwait-scene Start 5\n"  // MAINMENU
       "load-scene sence_01\nwait-scene sence_01 5\n"
-      "dispatch 8\nwait-scene Start 5\n"        // GAMENEXT
+      "dispatch 8\nwait-scene Start 5\n"  // GAMENEXT
       "load-scene hospital\nwait-scene hospital 5\n"
       "dispatch 5\nwait 0.5\nwait-scene hospital 5\n"  // GAMERESTART reloads the level
-      "dispatch 13\nwait-scene Start 5\n"       // GAMESTART
-      "dispatch 7\nwait 0.5\nwait-scene Start 5\n"  // BACKTOSTART
+      "dispatch 13\nwait-scene Start 5\n"              // GAMESTART
+      "dispatch 7\nwait 0.5\nwait-scene Start 5\n"     // BACKTOSTART
       "quit\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(run.LogHas("script: finished"));
@@ -52,13 +52,17 @@ TEST(StartupFlow, QuitEventEndsTheRun) {
 }
 
 TEST(StartupFlow, BackKeyInMapOneQuits) {
-  auto run = RunGame("wait-scene Start 20\nload-scene ab\nwait-scene ab 5\nkey Escape tap\nwait 2\nexpect-pref never-stored 1\n");
+  auto run = RunGame(
+      "wait-scene Start 20\nload-scene ab\nwait-scene ab 5\nkey Escape tap\nwait 2\nexpect-pref "
+      "never-stored 1\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_FALSE(run.LogHas("script: finished"));
 }
 
 TEST(StartupFlow, BackKeyInOtherLevelsDoesNothingWhileStatusIsInit) {
-  auto run = RunGame("wait-scene Start 20\nload-scene sence_04\nwait-scene sence_04 5\nkey Escape tap\nwait 1\nwait-scene sence_04 1\nquit\n");
+  auto run = RunGame(
+      "wait-scene Start 20\nload-scene sence_04\nwait-scene sence_04 5\nkey Escape tap\nwait "
+      "1\nwait-scene sence_04 1\nquit\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(run.LogHas("script: finished"));
 }
@@ -79,11 +83,13 @@ TEST(StartupFlow, MenuQuitsOnTwoBackPressesWithinHalfASecond) {
 TEST(StartupFlow, FailedExpectationNamesTheLine) {
   auto run = RunGame("wait-scene Start 20\nexpect-text Text_Title SOMETHING ELSE\nquit\n");
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_NE(run.output.find(":2: text of 'Text_Title' is 'NINE FRONTS'"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(":2: text of 'Text_Title' is 'NINE FRONTS'"), std::string::npos)
+      << run.output;
 }
 
 TEST(StartupFlow, CorruptStoreIsMovedAsideAndTheGameGoesOn) {
-  const fs::path data = fs::temp_directory_path() / ("nf-e2e-corrupt-" + std::to_string(::getpid()));
+  const fs::path data =
+      fs::temp_directory_path() / ("nf-e2e-corrupt-" + std::to_string(::getpid()));
   fs::remove_all(data);
   fs::create_directories(data);
   std::ofstream(data / "prefs.sqlite3") << "this is not a database";
@@ -96,4 +102,16 @@ TEST(StartupFlow, CorruptStoreIsMovedAsideAndTheGameGoesOn) {
   EXPECT_TRUE(kept);
   EXPECT_FALSE(e2e::PrefValue(data.string(), "weapon").empty());
   fs::remove_all(data);
+}
+
+TEST(StartupFlow, MenuButtonsOpenAndCloseWindows) {
+  auto run = RunGame(
+      "load-scene Start\nwait-scene Start 5\n"
+      "click Button_Shop\nwait-object ShopPlane 2\n"
+      "click ShopPlane/Frame/Button_Close\nwait 0.2\n"
+      "click Button_Lucky\nwait-object LuckDrawPlane 2\n"
+      "expect-text LuckDrawPlane/Frame/TitleBar/Text_Title Lucky draw\n"
+      "quit\n");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(run.LogHas("script: finished"));
 }

@@ -1,12 +1,11 @@
 // What a person sees: the real game in a window under the X display (the
 // test command starts Xvfb), screenshots read back and checked pixel by pixel.
 #include <gtest/gtest.h>
-
-#include <glm/glm.hpp>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+#include <glm/glm.hpp>
 
 #include "engine/render/Pixmap.h"
 #include "tests/e2e/GameRun.h"
@@ -22,7 +21,9 @@ constexpr float kScale = 1280.0f / 1334.0f;
 struct Shot {
   engine::Pixmap img;
   glm::u8vec4 At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) +
+                           static_cast<std::size_t>(x)) *
+                          4;
     return {img.rgba[i], img.rgba[i + 1], img.rgba[i + 2], img.rgba[i + 3]};
   }
   // Pixels in a box close to a colour.
@@ -31,11 +32,15 @@ struct Shot {
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
         auto p = At(x, y);
-        if (std::abs(p.r - rgb.r * 255) < tol && std::abs(p.g - rgb.g * 255) < tol && std::abs(p.b - rgb.b * 255) < tol) ++n;
+        if (std::abs(p.r - rgb.r * 255) < tol && std::abs(p.g - rgb.g * 255) < tol &&
+            std::abs(p.b - rgb.b * 255) < tol)
+          ++n;
       }
     return n;
   }
-  bool Near(int x, int y, glm::vec3 rgb, int tol = 40) const { return Count(x, y, x + 1, y + 1, rgb, tol) == 1; }
+  bool Near(int x, int y, glm::vec3 rgb, int tol = 40) const {
+    return Count(x, y, x + 1, y + 1, rgb, tol) == 1;
+  }
 };
 
 class Screens : public ::testing::Test {
@@ -57,7 +62,8 @@ class Screens : public ::testing::Test {
     return s;
   }
   static std::string Tmp(const std::string& name) {
-    return (fs::temp_directory_path() / ("nf-shot-" + std::to_string(::getpid()) + "-" + name)).string();
+    return (fs::temp_directory_path() / ("nf-shot-" + std::to_string(::getpid()) + "-" + name))
+        .string();
   }
 };
 
@@ -89,12 +95,13 @@ TEST_F(Screens, SplashMarkerStandsWhereTheLoadHasGotTo) {
 }
 
 TEST_F(Screens, MenuWindowsOnEachLayerAndAToast) {
-  const std::string menu = Tmp("menu.png"), stack = Tmp("stack.png"), toast = Tmp("toast.png"), gone = Tmp("gone.png");
+  const std::string menu = Tmp("menu.png"), stack = Tmp("stack.png"), toast = Tmp("toast.png"),
+                    gone = Tmp("gone.png");
   // Straight to the menu: the splash has its own test.
   auto run = Run("load-scene Start\nwait-scene Start 5\nwait 0.5\nscreenshot " + menu +
                  "\nopen-window ShopPlane\nopen-window Setting\nwait 0.2\nscreenshot " + stack +
-                 "\nopen-popup LuckDrawPlane\ntoast Welcome to the front\nwait 0.5\nscreenshot " + toast +
-                 "\nwait 2\nscreenshot " + gone + "\nwait 0.2\nquit\n");
+                 "\nopen-popup LuckDrawPlane\ntoast Welcome to the front\nwait 0.5\nscreenshot " +
+                 toast + "\nwait 2\nscreenshot " + gone + "\nwait 0.2\nquit\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   Shot m = Load(menu), st = Load(stack), t = Load(toast), g = Load(gone);
   if (m.img.width != kW) return;
@@ -109,27 +116,35 @@ TEST_F(Screens, MenuWindowsOnEachLayerAndAToast) {
   // The lucky draw pop-up sits above both, its red title bar on top.
   EXPECT_TRUE(t.Near(kW / 2 - 200, titleY, {0.65f, 0.15f, 0.15f}, 25)) << "pop-up title bar";
   // The toast: a dark box with light text in the middle of the screen for 2 s.
-  EXPECT_GT(t.Count(kW / 2 - 300, kH / 2 - 30, kW / 2 + 300, kH / 2 + 30, {1.0f, 0.92f, 0.6f}, 60), 150);
-  EXPECT_LT(g.Count(kW / 2 - 300, kH / 2 - 30, kW / 2 + 300, kH / 2 + 30, {1.0f, 0.92f, 0.6f}, 60), 20);
+  EXPECT_GT(t.Count(kW / 2 - 300, kH / 2 - 30, kW / 2 + 300, kH / 2 + 30, {1.0f, 0.92f, 0.6f}, 60),
+            150);
+  EXPECT_LT(g.Count(kW / 2 - 300, kH / 2 - 30, kW / 2 + 300, kH / 2 + 30, {1.0f, 0.92f, 0.6f}, 60),
+            20);
 }
 
 TEST_F(Screens, TextInEnglishChineseAndJapaneseHasRealGlyphs) {
   struct Case {
     const char* name;
     const char* text;
-  } cases[] = {{"en", "Hold the line"}, {"zh", "坚守阵地前进"}, {"ja", "前線を守れよ"}, {"zh2", "简体中文测试"}};
+  } cases[] = {{"en", "Hold the line"},
+               {"zh", "坚守阵地前进"},
+               {"ja", "前線を守れよ"},
+               {"zh2", "简体中文测试"}};
   std::string script = "load-scene Start\nwait-scene Start 5\n";
   std::vector<std::string> files;
   for (auto& c : cases) {
     files.push_back(Tmp(std::string("text-") + c.name + ".png"));
     // Each toast lives 2 s; the next starts once it is gone.
-    script += std::string("toast ") + c.text + "\nwait 0.3\nscreenshot " + files.back() + "\nwait 2\n";
+    script +=
+        std::string("toast ") + c.text + "\nwait 0.3\nscreenshot " + files.back() + "\nwait 2\n";
   }
   auto run = Run(script + "quit\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::vector<Shot> shots;
   for (auto& f : files) shots.push_back(Load(f));
-  auto ink = [](const Shot& s) { return s.Count(kW / 2 - 330, kH / 2 - 35, kW / 2 + 330, kH / 2 + 35, {1.0f, 0.92f, 0.6f}, 60); };
+  auto ink = [](const Shot& s) {
+    return s.Count(kW / 2 - 330, kH / 2 - 35, kW / 2 + 330, kH / 2 + 35, {1.0f, 0.92f, 0.6f}, 60);
+  };
   for (std::size_t i = 0; i < shots.size(); ++i) EXPECT_GT(ink(shots[i]), 150) << cases[i].name;
   // Missing glyphs would all be the same box: strings of the same length must differ.
   auto diff = [](const Shot& a, const Shot& b) {

@@ -219,5 +219,18 @@ TEST_F(UiEventTest, DestroyedTargetsMidPressAreForgotten) {
   Events().Scroll({0, 1});
 }
 
+TEST_F(UiEventTest, PressWhoseReleaseWasLostIsLetGoByTheNextPress) {
+  Canvas* c = MakeCanvas();
+  Image* img = MakeImage("Ok", c->transform(), {0, 0}, {100, 100});
+  auto* button = img->gameObject()->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.Add([&] { ++clicks; });
+  Events().PointerDown(EventSystem::kMouse, Px(0, 0));
+  Events().PointerDown(EventSystem::kMouse, Px(300, 0));
+  EXPECT_FALSE(button->pressed());
+  Events().PointerUp(EventSystem::kMouse, Px(0, 0));
+  EXPECT_EQ(clicks, 0);
+}
+
 }  // namespace
 }  // namespace engine::enginetest

@@ -40,8 +40,8 @@ TEST_F(WeaponManagerTest, StoredRecordRestoresOwnership) {
     const char* stored;
     const char* saved;
   } cases[] = {
-      {"0000", "110000"},      // shorter: extra items not owned, starting guns always owned
-      {"001x00", "111100"},    // any character but '0' means owned
+      {"0000", "110000"},        // shorter: extra items not owned, starting guns always owned
+      {"001x00", "111100"},      // any character but '0' means owned
       {"1111111111", "111111"},  // longer: extra characters ignored
   };
   for (auto& c : cases) {
@@ -86,4 +86,17 @@ TEST_F(WeaponManagerTest, RealCatalogueLoadsFromContent) {
   EXPECT_EQ(s.substr(0, 2), "11");
 }
 
+}  // namespace
+
+namespace {
+TEST_F(WeaponManagerTest, MissingCatalogueNeverOverwritesTheRecord) {
+  prefs->SetString("weapon", "1101");
+  auto* obj = engine::GameObject::Create("Weapons");
+  obj->SetActive(false);
+  auto* w = obj->AddComponent<game::WeaponManager>();
+  w->LoadCatalogue("Weapons/NoSuchCatalogue");
+  ASSERT_TRUE(w->weapons.empty());
+  w->Save2File(false);
+  EXPECT_EQ(prefs->GetString("weapon", ""), "1101");
+}
 }  // namespace

@@ -29,10 +29,11 @@ TEST_F(ButtonClickTest, DispatchesItsEventPlaysItsClipAndLogs) {
     click->EventId = c.id;
     click->clickClip = "Music/Sound_Button";
     int got = 0;
-    auto token = kit::TweenEventDispatcher::Instance().AddListener(static_cast<int>(c.id),
-                                                                   [&](const kit::TweenEvent&) { ++got; });
+    auto token = kit::TweenEventDispatcher::Instance().AddListener(
+        static_cast<int>(c.id), [&](const kit::TweenEvent&) { ++got; });
     int logged = 0;
-    engine::Log::SetObserver([&](engine::Log::Level, std::string_view t) { logged += t == "button Clicked"; });
+    engine::Log::SetObserver(
+        [&](engine::Log::Level, std::string_view t) { logged += t == "button Clicked"; });
     audio.ClearPlays();
     button->Click();
     EXPECT_EQ(got, c.dispatches ? 1 : 0);

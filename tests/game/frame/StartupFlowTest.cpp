@@ -145,13 +145,17 @@ TEST_F(SceneFlow, OneRouterPerSceneAndItsListenersGoWithIt) {
   extra->AddComponent<game::GameLogic>();
   Frames(1);
   EXPECT_EQ(engine::GameObject::Find("Second"), nullptr);
-  EXPECT_EQ(kit::TweenEventDispatcher::Instance().ListenerCount(static_cast<int>(game::Events::GAMERESTART)), 1u);
+  EXPECT_EQ(kit::TweenEventDispatcher::Instance().ListenerCount(
+                static_cast<int>(game::Events::GAMERESTART)),
+            1u);
   // Ten scene loads never pile up listeners on an id.
   for (int i = 0; i < 10; ++i) {
     engine::SceneManager::LoadNow(i % 2 ? "ab" : "sence_01");
     Frames(1);
   }
-  EXPECT_EQ(kit::TweenEventDispatcher::Instance().ListenerCount(static_cast<int>(game::Events::GAMEQUIT)), 1u);
+  EXPECT_EQ(
+      kit::TweenEventDispatcher::Instance().ListenerCount(static_cast<int>(game::Events::GAMEQUIT)),
+      1u);
 }
 
 TEST_F(SceneFlow, BackKeyByScene) {

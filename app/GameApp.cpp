@@ -9,6 +9,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/EngineComponents.h"
 #include "engine/app/Application.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -46,6 +47,7 @@ const std::vector<std::string>& GameApp::BuildList() {
 
 void GameApp::RegisterAllComponents() {
   engine::RegisterEngineComponents();
+  engine::RegisterPhysicsComponents();
   game::RegisterGameComponents();
 }
 

@@ -35,18 +35,15 @@ Transform* Transform::Find(std::string_view path) const {
   return const_cast<Transform*>(at);
 }
 
-namespace {
-std::vector<std::shared_ptr<GameObject>>* SiblingList(GameObject* g) {
-  if (auto* p = g->transform()->parent())
-    return const_cast<std::vector<std::shared_ptr<GameObject>>*>(&p->Children());
-  if (g->scene())
-    return const_cast<std::vector<std::shared_ptr<GameObject>>*>(&g->scene()->Roots());
+
+std::vector<std::shared_ptr<GameObject>>* Transform::Siblings() const {
+  if (_parent) return &_parent->_transform._children;
+  if (_owner->_scene) return &_owner->_scene->_roots;
   return nullptr;
 }
-}  // namespace
 
 int Transform::GetSiblingIndex() const {
-  auto* list = SiblingList(_owner);
+  auto* list = Siblings();
   if (!list) return 0;
   for (std::size_t i = 0; i < list->size(); ++i)
     if ((*list)[i].get() == _owner) return static_cast<int>(i);
@@ -54,7 +51,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-  auto* list = SiblingList(_owner);
+  auto* list = Siblings();
   if (!list) return;
   auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == _owner; });
   if (it == list->end()) return;
@@ -84,7 +81,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const glm::mat4 world = LocalToWorld();
 
   std::shared_ptr<GameObject> hold;
-  if (auto* list = SiblingList(_owner)) {
+  if (auto* list = Siblings()) {
     auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == _owner; });
     if (it != list->end()) {
       hold = *it;

@@ -69,6 +69,8 @@ class Transform {
   friend class Scene;
   friend class World;
   friend class ContentBuilder;
+  // The list this object sits in: its parent's children or its scene's roots.
+  std::vector<std::shared_ptr<GameObject>>* Siblings() const;
   GameObject* _owner;
   GameObject* _parent = nullptr;
   std::vector<std::shared_ptr<GameObject>> _children;

@@ -58,6 +58,13 @@ GameRun RunGame(const std::string& scriptText, std::vector<std::string> args,
     dup2(pipefd[1], 2);
     close(pipefd[0]);
     close(pipefd[1]);
+    if (!headless) {
+      // Mesa's software renderer allocates from code it compiles at run time, which the
+      // leak checker cannot attribute or suppress; windowed runs leave leaks to the
+      // headless runs and the unit tests, which cover our code.
+      std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+      setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+    }
     std::vector<char*> cargv;
     for (auto& a : argv) cargv.push_back(a.data());
     cargv.push_back(nullptr);

@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/res/Resources.h"
 #include "platform/null/NullAudioDevice.h"
@@ -33,6 +34,7 @@ class WorldFixture : public ::testing::Test {
   }
   static void Clean() {
     engine::World::Instance().Reset();
+    engine::Physics::Instance().Reset();
     engine::SceneManager::Reset();
     engine::Time::Reset();
     engine::Input::Reset();

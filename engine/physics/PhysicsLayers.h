@@ -1,0 +1,33 @@
+#pragma once
+// The 32 object layers the collision matrix and query masks work with. Content names a layer by
+// number; these are the ones the game's code refers to.
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+constexpr int kLayerCount = 32;
+constexpr int kLayerDefault = 0;
+constexpr int kLayerTransparentFX = 1;
+constexpr int kLayerIgnoreRaycast = 2;
+constexpr int kLayerPlayer = 11;
+constexpr int kLayerSoldier = 13;
+constexpr int kLayer17 = 17;
+constexpr int kLayerEnemyHit = 25;
+constexpr int kLayer27 = 27;
+
+using LayerMask = std::uint32_t;
+
+constexpr LayerMask LayerBit(int layer) {
+  return layer >= 0 && layer < kLayerCount ? LayerMask{1} << layer : LayerMask{0};
+}
+constexpr LayerMask kAllLayers = ~LayerMask{0};
+// What ray and sphere casts look at unless told otherwise.
+constexpr LayerMask kDefaultRaycastLayers = kAllLayers & ~LayerBit(kLayerIgnoreRaycast);
+
+// "" for a layer without a name (or out of range).
+std::string_view LayerName(int layer);
+// -1 for a name no layer has.
+int NameToLayer(std::string_view name);
+
+}  // namespace engine

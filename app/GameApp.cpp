@@ -20,6 +20,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/res/SceneFiles.h"
 #include "game/RegisterGameComponents.h"
+#include "sdk/ads/Ads.h"
 #include "platform/null/NullAudioDevice.h"
 
 namespace app {
@@ -59,6 +60,7 @@ int GameApp::Run() {
   engine::Log::Info("Nine Fronts starting; data folder " + data);
   if (o.seedSet) engine::Random::Seed(o.seed);
   if (!o.lang.empty()) engine::Application::SetSystemLanguageOverride(o.lang);
+  sdk::Ads::SetFillByName(o.ads);
 
   _impl->prefs = std::make_unique<engine::Preferences>(data + "/prefs.sqlite3");
   engine::Preferences::SetCurrent(_impl->prefs.get());

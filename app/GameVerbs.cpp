@@ -1,9 +1,11 @@
 #include "app/GameVerbs.h"
 
 #include "app/ScriptRunner.h"
+#include "engine/core/Time.h"
 #include "game/frame/GameTypes.h"
 #include "game/ui/GameUtility.h"
 #include "game/ui/UIMainController.h"
+#include "sdk/ads/Ads.h"
 
 namespace app {
 namespace {
@@ -18,6 +20,30 @@ std::string OpenWindow(const std::vector<std::string>& args, bool popup) {
   return ok ? std::string() : "window '" + args[0] + "' could not be opened";
 }
 
+// wait-ad [TIMEOUT]: holds the script while an ad covers the screen.
+std::string WaitAd(const std::vector<std::string>& args) {
+  static double start = -1;
+  double limit = 60;
+  if (!args.empty()) {
+    try {
+      limit = std::stod(args[0]);
+    } catch (const std::exception&) {
+      return "wait-ad [TIMEOUT]";
+    }
+  }
+  const double now = engine::Time::unscaledTime();
+  if (start < 0) start = now;
+  if (!sdk::Ads::OverlayUp()) {
+    start = -1;
+    return {};
+  }
+  if (now - start >= limit) {
+    start = -1;
+    return "wait-ad timed out: an ad is still on screen";
+  }
+  return "wait";
+}
+
 }  // namespace
 
 void AddGameVerbs(ScriptRunner& script) {
@@ -30,6 +56,9 @@ void AddGameVerbs(ScriptRunner& script) {
   script.AddVerb("close-window", [](const std::vector<std::string>&, const std::string&) {
     auto* ui = game::UIMainController::Instance();
     return ui && ui->Pop() ? std::string() : std::string("no window to close");
+  });
+  script.AddVerb("wait-ad", [](const std::vector<std::string>& a, const std::string&) {
+    return WaitAd(a);
   });
   script.AddVerb("toast", [](const std::vector<std::string>& a, const std::string&) {
     if (a.empty()) return std::string("toast TEXT");

@@ -8,10 +8,21 @@
 #include "game/frame/LoadingGame.h"
 #include "game/frame/LoadingOnces.h"
 #include "game/frame/Splash.h"
+#include "game/menus/PurchasePanel.h"
+#include "game/menus/SensivitySlider.h"
+#include "game/menus/Setting.h"
+#include "game/menus/ShopPlane.h"
+#include "game/menus/TryWeaponPlane.h"
+#include "game/services/AdIronSourcesManager.h"
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/GameUtility.h"
 #include "game/ui/OpenWindowButton.h"
 #include "game/ui/RegisterUiComponents.h"
+#include "game/menus/AssetCoin.h"
+#include "game/menus/MapChooseBtn.h"
+#include "game/menus/MapChoosePlane.h"
+#include "game/menus/MapLevelPlane.h"
+#include "game/menus/MapLevelToggle.h"
 
 namespace game {
 
@@ -30,6 +41,19 @@ void RegisterGameComponents() {
   RegisterUiComponents();
   // Delayed calls marked as in-level only fire while a level is loaded.
   GameUtility::levelAlive = [] { return GameManager::Instance() != nullptr; };
+  ComponentRegistry::Register<ShopPlane>(ShopPlane::RequiredChildren());
+  ComponentRegistry::Register<PurchasePanel>(PurchasePanel::RequiredChildren());
+  ComponentRegistry::Register<TryWeaponPlane>(TryWeaponPlane::RequiredChildren());
+  ComponentRegistry::Register<AdIronSourcesManager>();
+  ComponentRegistry::Register<Setting>(
+      {"Button_Close", "Button_Reload", "Button_BackMainIn", "Toggle_Music", "Toggle_Sound",
+       "Button_MoreGame", "Button_QuitGame", "Toggle_Blood1", "Toggle_Blood2", "Toggle_Blood3"});
+  ComponentRegistry::Register<SensivitySlider>({"Slider", "Text_SetValue"});
+  ComponentRegistry::Register<MapChoosePlane>(MapChoosePlane::RequiredChildren());
+  ComponentRegistry::Register<MapLevelPlane>(MapLevelPlane::RequiredChildren());
+  ComponentRegistry::Register<MapChooseBtn>();
+  ComponentRegistry::Register<MapLevelToggle>();
+  ComponentRegistry::Register<AssetCoin>();
 }
 
 }  // namespace game

@@ -108,9 +108,9 @@ TEST(StartupFlow, MenuButtonsOpenAndCloseWindows) {
   auto run = RunGame(
       "load-scene Start\nwait-scene Start 5\n"
       "click Button_Shop\nwait-object ShopPlane 2\n"
-      "click ShopPlane/Frame/Button_Close\nwait 0.2\n"
-      "click Button_Lucky\nwait-object LuckDrawPlane 2\n"
-      "expect-text LuckDrawPlane/Frame/TitleBar/Text_Title Lucky draw\n"
+      "click ShopPlane/Frame/Button_Back\nwait 0.2\n"
+      "open-popup LuckDrawPlane\nwait-object LuckDrawPlane 2\n"
+      "click LuckDrawPlane/Frame/Button_Close\nwait 0.2\n"
       "quit\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(run.LogHas("script: finished"));

@@ -1,0 +1,22 @@
+#pragma once
+// Rewarded videos as the shop's panels see them: the ad manager's, unless a hook replaces it
+// (tests, or a build without ads). Without either, no video is ever loaded and a request
+// answers "not watched" at once.
+#include <functional>
+
+namespace game {
+
+class ShopAds {
+ public:
+  using LoadedHook = bool (*)();
+  using ShowHook = void (*)(std::function<void(bool)> done);
+
+  static inline LoadedHook rewardedVideoLoaded = nullptr;
+  static inline ShowHook showRewardVedio = nullptr;
+
+  static bool RewardedVideoLoaded();
+  // `done` gets true when the reward was earned, false when nothing could be shown.
+  static void ShowRewardVedio(std::function<void(bool)> done);
+};
+
+}  // namespace game

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Graphic.h"
+#include "game/data/ArchiveData.h"
+#include "game/frame/LoadingOnces.h"
+#include "game/menus/ShopPlane.h"
+#include "tests/game/menus/ShopTestFixture.h"
+
+namespace game {
+namespace {
+
+class ShopPlaneTest : public testutil::ShopTest {
+ protected:
+  void SetUp() override {
+    ShopTest::SetUp();
+    store = MakeStore();
+    shop = Make<ShopPlane>("UIInterface/ShopPlane");
+    ASSERT_NE(shop, nullptr);
+    Frames(1);  // both start: ownership is read, the first item shown
+  }
+  engine::GameObject* Child(const char* name) {
+    return GameUtility::FindDeepChild(shop->gameObject(), name);
+  }
+  template <class T>
+  T* Child(const char* name) {
+    return GameUtility::FindDeepChild<T>(shop->gameObject(), name);
+  }
+  bool Shown(const char* name) { return Child(name) && Child(name)->activeSelf(); }
+  std::string TextOf(const char* name) { return Child<engine::Text>(name)->text; }
+  std::string BadgeText(const char* name) {
+    return Child(name)->GetComponentInChildren<engine::Text>(true)->text;
+  }
+  void ShowItem(int index) {
+    shop->currentIndex = index;
+    shop->UpdateItemDisplay();
+  }
+  void Buy() { Child<engine::Button>("Button_Buy")->Click(); }
+  LoadingOnces* MakeLanguage(const char* systemLanguage) {
+    engine::Application::SetSystemLanguageOverride(systemLanguage);
+    auto* once = engine::GameObject::Create("LoadingOnces")->AddComponent<LoadingOnces>();
+    Frames(1);  // its start picks the game language from the device's
+    return once;
+  }
+
+  WeaponManager* store = nullptr;
+  ShopPlane* shop = nullptr;
+};
+
+TEST_F(ShopPlaneTest, PagingSkipsPositionOneAndWrapsBothWays) {
+  struct Step {
+    int from;
+    bool next;
+    int to;
+  };
+  for (auto [from, next, to] : {Step{0, true, 2}, Step{2, true, 3}, Step{4, true, 0},
+                                Step{2, false, 0}, Step{0, false, 4}, Step{3, false, 2}}) {
+    ShowItem(from);
+    Child<engine::Button>(next ? "Button_Next" : "Button_Up")->Click();
+    EXPECT_EQ(shop->currentIndex, to) << from << (next ? " next" : " prev");
+    EXPECT_EQ(TextOf("Text_GunName"), store->weapons[static_cast<std::size_t>(to)].displayName);
+  }
+  // A full lap each way never lands on the second starting gun.
+  for (bool next : {true, false}) {
+    std::set<int> seen;
+    ShowItem(0);
+    for (int i = 0; i < 8; ++i) {
+      next ? shop->OnNextClicked() : shop->OnPrevClicked();
+      seen.insert(shop->currentIndex);
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 2, 3, 4}));
+  }
+}
+
+TEST_F(ShopPlaneTest, TinyCataloguesPageWithoutLeavingTheList) {
+  store->weapons.resize(2);
+  ShowItem(0);
+  shop->OnNextClicked();
+  EXPECT_EQ(shop->currentIndex, 0);
+  shop->OnPrevClicked();
+  EXPECT_EQ(shop->currentIndex, 0);
+  store->weapons.clear();
+  shop->OnNextClicked();
+  shop->OnPrevClicked();
+  Buy();  // nothing on show: nothing to do
+  EXPECT_EQ(shop->CurrentItem(), nullptr);
+}
+
+TEST_F(ShopPlaneTest, DisplayFollowsTheItemKind) {
+  ArchiveData::GetInstance().SetGrenadeNum(4);
+  ArchiveData::GetInstance().SetHealthNum(2);
+  struct Case {
+    int index;
+    bool buy, packLabel, grenadeBadge, healthBadge;
+    const char* price;
+  };
+  for (auto c :
+       {Case{0, false, false, false, false, "0"}, Case{2, true, false, false, false, "300"},
+        Case{3, true, true, true, false, "100"}, Case{4, true, true, false, true, "50"}}) {
+    ShowItem(c.index);
+    SCOPED_TRACE(TextOf("Text_GunName"));
+    EXPECT_EQ(Shown("Button_Buy"), c.buy);
+    EXPECT_EQ(Shown("Text_CostCoinAddNum"), c.packLabel);
+    EXPECT_EQ(Shown("Image_Grenade"), c.grenadeBadge);
+    EXPECT_EQ(Shown("Image_Health"), c.healthBadge);
+    EXPECT_EQ(TextOf("Text_Price"), c.price);
+  }
+  ShowItem(3);
+  EXPECT_EQ(TextOf("Text_CostCoinAddNum"), "+ 10");
+  EXPECT_EQ(BadgeText("Image_Grenade"), "X4");
+  ShowItem(4);
+  EXPECT_EQ(TextOf("Text_CostCoinAddNum"), "+ 3");
+  EXPECT_EQ(BadgeText("Image_Health"), "X2");
+}
+
+TEST_F(ShopPlaneTest, TheItemsPictureIsTheOnlyOneShown) {
+  ASSERT_EQ(shop->Models().size(), store->weapons.size()) << "a picture per catalogue item";
+  ShowItem(2);
+  for (auto& model : shop->Models()) EXPECT_EQ(model->activeSelf(), model->name() == "Charlie");
+}
+
+TEST_F(ShopPlaneTest, BuyingAPackAddsToTheStockAndKeepsTheButton) {
+  auto& archive = ArchiveData::GetInstance();
+  archive.SetPlayerMoney(250);
+  archive.SetGrenadeNum(1);
+  ShowItem(3);
+  Buy();
+  EXPECT_EQ(archive.GetPlayerMoney(), 150);
+  EXPECT_EQ(archive.GetGrenadeNum(), 11);
+  EXPECT_EQ(BadgeText("Image_Grenade"), "X11");
+  EXPECT_TRUE(Shown("Button_Buy")) << "packs can be bought again";
+  Buy();
+  EXPECT_EQ(archive.GetPlayerMoney(), 50);
+  EXPECT_EQ(archive.GetGrenadeNum(), 21);
+
+  archive.SetHealthNum(0);
+  ShowItem(4);
+  Buy();
+  EXPECT_EQ(archive.GetPlayerMoney(), 0);
+  EXPECT_EQ(archive.GetHealthNum(), 3);
+  EXPECT_EQ(BadgeText("Image_Health"), "X3");
+  EXPECT_EQ(archive.GetGrenadeNum(), 21);
+}
+
+TEST_F(ShopPlaneTest, ExactlyEnoughCoinsBuysTheGunAndSavesOwnershipWithUpload) {
+  auto& archive = ArchiveData::GetInstance();
+  archive.SetPlayerMoney(300);
+  ShowItem(2);
+  Buy();
+  EXPECT_EQ(archive.GetPlayerMoney(), 0);
+  EXPECT_TRUE(store->weapons[2].owned);
+  EXPECT_FALSE(Shown("Button_Buy"));
+  EXPECT_EQ(engine::Preferences::Current().GetString(WeaponManager::kOwnershipKey, ""), "11100");
+  EXPECT_EQ(uploads, 1);
+  EXPECT_EQ(LastToast(), "");
+
+  // Owned now: another press neither charges nor saves.
+  archive.SetPlayerMoney(1000);
+  shop->OnClickBuyGunBtn();
+  EXPECT_EQ(archive.GetPlayerMoney(), 1000);
+  EXPECT_EQ(uploads, 1);
+}
+
+TEST_F(ShopPlaneTest, TooFewCoinsRaisesTheToastInTheGameLanguageAndBuysNothing) {
+  auto* once = MakeLanguage("English");
+  auto& archive = ArchiveData::GetInstance();
+  archive.SetPlayerMoney(299);
+  const std::string before = engine::Preferences::Current().GetString("weapon", "");
+  struct Case {
+    GameLanguage language;
+    const char* text;
+  };
+  for (auto [language, text] : {Case{GameLanguage::ChineseSimplified, "金币不足"},
+                                Case{GameLanguage::ChineseTraditional, "金幣不足"},
+                                Case{GameLanguage::Japanese, "金貨がない"},
+                                Case{GameLanguage::Portuguese, "Dinheiro Insuficiente"},
+                                Case{GameLanguage::English, "Not Enough Money"},
+                                Case{static_cast<GameLanguage>(42), "Not Enough Money"}}) {
+    once->currentGameLanguage = language;
+    ShowItem(2);
+    Buy();
+    EXPECT_EQ(LastToast(), text);
+  }
+  EXPECT_EQ(archive.GetPlayerMoney(), 299);
+  EXPECT_FALSE(store->weapons[2].owned);
+  EXPECT_EQ(engine::Preferences::Current().GetString("weapon", ""), before);
+  EXPECT_EQ(uploads, 0);
+
+  archive.SetPlayerMoney(99);  // packs too
+  archive.SetGrenadeNum(0);
+  ShowItem(3);
+  Buy();
+  EXPECT_EQ(archive.GetGrenadeNum(), 0);
+  EXPECT_EQ(archive.GetPlayerMoney(), 99);
+}
+
+TEST_F(ShopPlaneTest, DescriptionIsInTheGameLanguageWithEnglishForTheRest) {
+  WeaponMessage m{"Charlie", "简体", "繁體", "English text", "日本語", "Português"};
+  GameConst::GetInstance().AddWeaponMessageDeci(m);
+  struct Case {
+    const char* device;
+    const char* text;
+  };
+  for (auto [device, text] : {Case{"German", "English text"}, Case{"Japanese", "日本語"},
+                              Case{"ChineseTraditional", "繁體"}, Case{"Portuguese", "Português"},
+                              Case{"Chinese", "简体"}}) {
+    auto* once = MakeLanguage(device);
+    ShowItem(2);
+    EXPECT_EQ(TextOf("Text_WeaponDes"), text) << device;
+    engine::Destroy(once->gameObject());
+    Frames(1);
+  }
+  ShowItem(3);  // no description for it: the old one must not linger
+  EXPECT_EQ(TextOf("Text_WeaponDes"), "");
+  engine::Application::SetSystemLanguageOverride("");
+}
+
+TEST_F(ShopPlaneTest, TabsSwitchThePagesAndReopeningKeepsTheChoice) {
+  EXPECT_TRUE(Shown("WeaponShopContent"));
+  EXPECT_FALSE(Shown("CoinShopContent"));
+  Child<engine::Toggle>("ShopToggle2")->Click();
+  EXPECT_FALSE(Shown("WeaponShopContent"));
+  EXPECT_TRUE(Shown("CoinShopContent"));
+  EXPECT_FALSE(Child<engine::Toggle>("ShopToggle1")->isOn());
+  shop->gameObject()->SetActive(false);
+  shop->gameObject()->SetActive(true);
+  EXPECT_TRUE(Shown("CoinShopContent"));
+  Child<engine::Toggle>("ShopToggle1")->Click();
+  EXPECT_TRUE(Shown("WeaponShopContent"));
+  EXPECT_FALSE(Shown("CoinShopContent"));
+}
+
+TEST_F(ShopPlaneTest, InALevelBuyingRefreshesTheHoldersGunsAndBackUnfreezes) {
+  GameUtility::levelAlive = [] { return true; };
+  ArchiveData::GetInstance().SetPlayerMoney(5000);
+  ShowItem(2);
+  Buy();
+  EXPECT_EQ(holder.calls, std::vector<std::string>{"Refresh"});
+  holderOn = false;  // the player is gone: nothing to refresh, nothing breaks
+  ShowItem(3);
+  Buy();
+  EXPECT_EQ(holder.calls.size(), 1u);
+
+  engine::Time::SetTimeScale(0.0f);
+  Child<engine::Button>("Button_Back")->Click();
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(shop->gameObject()->activeSelf());
+}
+
+TEST_F(ShopPlaneTest, OutsideALevelBuyingLeavesTheHolderAlone) {
+  ArchiveData::GetInstance().SetPlayerMoney(5000);
+  ShowItem(2);
+  Buy();
+  EXPECT_TRUE(holder.calls.empty());
+}
+
+}  // namespace
+}  // namespace game

@@ -257,8 +257,8 @@ std::unique_ptr<Frontend> MakeWindowFrontend(const Options& o, std::string* erro
   auto sdl = platform::SdlWindow::Create(w, &why);
   if (!sdl) {
     if (error)
-      *error = "No display found (" + why + "). Run with --headless for a run without a window, " +
-               "or start it under Xvfb.";
+      *error = "Cannot open a window: " + why +
+               ". Run with --headless for a run without a window, or start it under Xvfb.";
     return nullptr;
   }
   const bool vsync = sdl->VsyncOn();

@@ -36,6 +36,14 @@ std::unique_ptr<Scene> Build(const std::string& name) {
   return scene;
 }
 
+// A name outside the build list is refused, as an engine's loader does.
+bool CheckInBuild(const std::string& name) {
+  if (SceneManager::InBuildList(name)) return true;
+  Log::Error("Scene '" + name +
+             "' couldn't be loaded because it has not been added to the build list");
+  return false;
+}
+
 }  // namespace
 
 void SceneManager::SetBuildList(std::vector<std::string> names) {
@@ -57,21 +65,13 @@ const std::string& SceneManager::ActiveSceneName() {
 }
 
 bool SceneManager::LoadScene(const std::string& name) {
-  if (!InBuildList(name)) {
-    Log::Error("Scene '" + name +
-               "' couldn't be loaded because it has not been added to the build list");
-    return false;
-  }
+  if (!CheckInBuild(name)) return false;
   S().pending = name;
   return true;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-  if (!InBuildList(name)) {
-    Log::Error("Scene '" + name +
-               "' couldn't be loaded because it has not been added to the build list");
-    return nullptr;
-  }
+  if (!CheckInBuild(name)) return nullptr;
   AsyncLoad load;
   load.name = name;
   load.op = std::make_shared<AsyncOperation>();
@@ -83,11 +83,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 void SceneManager::SetAsyncLoadSeconds(float seconds) { S().asyncSeconds = seconds; }
 
 bool SceneManager::LoadNow(const std::string& name) {
-  if (!InBuildList(name)) {
-    Log::Error("Scene '" + name +
-               "' couldn't be loaded because it has not been added to the build list");
-    return false;
-  }
+  if (!CheckInBuild(name)) return false;
   World::Instance().SwapActiveScene(Build(name));
   return true;
 }

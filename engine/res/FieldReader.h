@@ -3,7 +3,9 @@
 // other objects by path that are resolved once the whole tree exists.
 #include <functional>
 #include <glm/glm.hpp>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,6 +67,16 @@ class FieldReader {
       }
     _errors.Add(_where + ": field '" + field + "' is not a known value");
     return false;
+  }
+
+  // An enum-like field named in content by one of `names` (or given as a number).
+  bool GetNamed(const char* field, int& out,
+                std::initializer_list<std::pair<std::string_view, int>> names) {
+    return GetEnum<int>(field, out, [names](std::string_view s) -> std::optional<int> {
+      for (const auto& [name, value] : names)
+        if (name == s) return value;
+      return std::nullopt;
+    });
   }
 
   // Object references by path: "A/B" from the root of what is being built,

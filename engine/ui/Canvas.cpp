@@ -20,12 +20,8 @@ float Canvas::ScreenHeight() { return g_screenH; }
 
 void Canvas::Read(FieldReader& r) {
   int mode = static_cast<int>(renderMode);
-  r.GetEnum<int>("renderMode", mode, [](std::string_view s) -> std::optional<int> {
-    if (s == "ScreenSpaceOverlay") return 0;
-    if (s == "ScreenSpaceCamera") return 1;
-    if (s == "WorldSpace") return 2;
-    return std::nullopt;
-  });
+  r.GetNamed("renderMode", mode,
+             {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
   renderMode = static_cast<RenderMode>(mode);
   r.Get("sortingOrder", sortingOrder);
   r.Get("planeDistance", planeDistance);

@@ -3,18 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/res/FieldReader.h"
+#include "engine/ui/AnchorName.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
-namespace {
-std::optional<int> ParseAlign(std::string_view s) {
-  static const char* names[] = {"UpperLeft",  "UpperCenter",  "UpperRight", "MiddleLeft", "MiddleCenter",
-                                "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
-  for (int i = 0; i < 9; ++i)
-    if (s == names[i]) return i;
-  return std::nullopt;
-}
-}  // namespace
 
 void Graphic::ReadGraphic(FieldReader& r) {
   r.Get("color", color);
@@ -27,7 +19,7 @@ void Text::Read(FieldReader& r) {
   r.Get("fontSize", fontSize);
   r.Get("bold", bold);
   int a = static_cast<int>(alignment);
-  r.GetEnum<int>("alignment", a, ParseAlign);
+  r.GetEnum<int>("alignment", a, ParseAnchorName);
   alignment = static_cast<TextAlign>(a);
   r.Get("outline", outline);
   r.Get("shadow", shadow);
@@ -39,21 +31,10 @@ void Image::Read(FieldReader& r) {
   ReadGraphic(r);
   r.Get("sprite", sprite);
   int t = static_cast<int>(type);
-  r.GetEnum<int>("imageType", t, [](std::string_view s) -> std::optional<int> {
-    if (s == "Simple") return 0;
-    if (s == "Sliced") return 1;
-    if (s == "Tiled") return 2;
-    if (s == "Filled") return 3;
-    return std::nullopt;
-  });
+  r.GetNamed("imageType", t, {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
   type = static_cast<ImageType>(t);
   int m = static_cast<int>(fillMethod);
-  r.GetEnum<int>("fillMethod", m, [](std::string_view s) -> std::optional<int> {
-    if (s == "Horizontal") return 0;
-    if (s == "Vertical") return 1;
-    if (s == "Radial360") return 4;
-    return std::nullopt;
-  });
+  r.GetNamed("fillMethod", m, {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 4}});
   fillMethod = static_cast<FillMethod>(m);
   r.Get("fillAmount", fillAmount);
   r.Get("fillOrigin", fillOrigin);

@@ -13,12 +13,7 @@ void GridLayoutGroup::Read(FieldReader& r) {
   r.Get("cellSize", cellSize);
   r.Get("spacing", spacing);
   int c = static_cast<int>(constraint);
-  r.GetEnum<int>("constraint", c, [](std::string_view s) -> std::optional<int> {
-    if (s == "Flexible") return 0;
-    if (s == "FixedColumnCount") return 1;
-    if (s == "FixedRowCount") return 2;
-    return std::nullopt;
-  });
+  r.GetNamed("constraint", c, {{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}});
   constraint = static_cast<GridConstraint>(std::clamp(c, 0, 2));
   r.Get("constraintCount", constraintCount);
 }

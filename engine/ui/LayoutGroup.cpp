@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/res/FieldReader.h"
+#include "engine/ui/AnchorName.h"
 
 namespace engine {
 
@@ -18,14 +19,7 @@ void LayoutGroup::ReadLayout(FieldReader& r) {
   glm::vec4 p(padding.left, padding.right, padding.top, padding.bottom);
   if (r.Get("padding", p)) padding = {p.x, p.y, p.z, p.w};
   int a = static_cast<int>(childAlignment);
-  r.GetEnum<int>("childAlignment", a, [](std::string_view s) -> std::optional<int> {
-    static const char* names[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
-                                  "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                  "LowerLeft",  "LowerCenter",  "LowerRight"};
-    for (int i = 0; i < 9; ++i)
-      if (s == names[i]) return i;
-    return std::nullopt;
-  });
+  r.GetEnum<int>("childAlignment", a, ParseAnchorName);
   childAlignment = static_cast<LayoutAlign>(std::clamp(a, 0, 8));
 }
 

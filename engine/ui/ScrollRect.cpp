@@ -38,12 +38,7 @@ void ScrollRect::Read(FieldReader& r) {
   r.Get("horizontal", horizontal);
   r.Get("vertical", vertical);
   int m = static_cast<int>(movementType);
-  r.GetEnum<int>("movementType", m, [](std::string_view s) -> std::optional<int> {
-    if (s == "Unrestricted") return 0;
-    if (s == "Elastic") return 1;
-    if (s == "Clamped") return 2;
-    return std::nullopt;
-  });
+  r.GetNamed("movementType", m, {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
   movementType = static_cast<MovementType>(std::clamp(m, 0, 2));
   r.Get("elasticity", elasticity);
   r.Get("inertia", inertia);

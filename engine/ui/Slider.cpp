@@ -25,13 +25,8 @@ void Slider::Read(FieldReader& r) {
   r.Get("wholeNumbers", wholeNumbers);
   r.Get("interactable", interactable);
   int d = static_cast<int>(direction);
-  r.GetEnum<int>("direction", d, [](std::string_view s) -> std::optional<int> {
-    if (s == "LeftToRight") return 0;
-    if (s == "RightToLeft") return 1;
-    if (s == "BottomToTop") return 2;
-    if (s == "TopToBottom") return 3;
-    return std::nullopt;
-  });
+  r.GetNamed("direction", d,
+             {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
   direction = static_cast<SliderDirection>(std::clamp(d, 0, 3));
   r.Ref("fillRect", fillRect);
   r.Ref("handleRect", handleRect);

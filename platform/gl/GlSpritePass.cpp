@@ -29,23 +29,9 @@ bool GlSpritePass::Init(std::string* error) {
   _fogEnd = _program.Uniform("uFogEnd");
   _cameraPos = _program.Uniform("uCameraPos");
 
-  glGenVertexArrays(1, &_vao);
-  glGenBuffers(1, &_vbo);
-  glGenBuffers(1, &_ibo);
-  glBindVertexArray(_vao);
-  glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
-  const GLsizei stride = sizeof(Vertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, pos)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
-  glBindVertexArray(0);
+  MakeStreamedVertexArray(
+      _vao, _vbo, _ibo, sizeof(Vertex),
+      {{3, offsetof(Vertex, pos)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color)}});
   return true;
 }
 

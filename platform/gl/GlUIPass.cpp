@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/gl/GlShaderSources.h"
+#include "platform/gl/GlUtil.h"
 
 namespace platform {
 
@@ -20,24 +21,10 @@ bool GlUIPass::Init(std::string* error) {
   _screen = _program.Uniform("uScreen");
   _texture = _program.Uniform("uTexture");
   _alphaTexture = _program.Uniform("uAlphaTexture");
-  glGenVertexArrays(1, &_vao);
-  glGenBuffers(1, &_vbo);
-  glGenBuffers(1, &_ibo);
-  glBindVertexArray(_vao);
-  glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
   using engine::UIVertex;
-  const GLsizei stride = sizeof(UIVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(UIVertex, pos)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(UIVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(UIVertex, color)));
-  glBindVertexArray(0);
+  MakeStreamedVertexArray(
+      _vao, _vbo, _ibo, sizeof(UIVertex),
+      {{2, offsetof(UIVertex, pos)}, {2, offsetof(UIVertex, uv)}, {4, offsetof(UIVertex, color)}});
   return true;
 }
 

@@ -239,7 +239,12 @@ void AdIronSourcesManager::RewardedVideoAdShowFailedEvent(const sdk::AdError& er
 }
 
 void AdIronSourcesManager::RewardedVideoAdClosedEvent() {
-  // A video closed before its reward answers nothing: the caller keeps waiting for nothing.
+  // The reward, when earned, arrives before the close; a caller still waiting here closed the
+  // video early and gets false, so a revival or a double reward never hangs.
+  if (!rewardVideoCallBack) return;
+  auto done = std::move(rewardVideoCallBack);
+  rewardVideoCallBack = nullptr;
+  done(false);
 }
 
 void AdIronSourcesManager::ShowOfferWall() { Sdk().ShowOfferwall(); }

@@ -121,16 +121,20 @@ TEST_F(AdManagerTest, ARewardAnswersTrueOnceAndRereadsAvailability) {
   EXPECT_TRUE(m->rewardedVideoLoaded);
 }
 
-TEST_F(AdManagerTest, ClosedBeforeTheRewardAnswersNothingAShowFailureAnswersFalse) {
+TEST_F(AdManagerTest, ClosedBeforeTheRewardOrAShowFailureAnswersFalseOnce) {
   auto* m = Make();
   std::vector<bool> results;
   m->rewardedVideoLoaded = true;
   m->ShowRewardVedio([&](bool ok) { results.push_back(ok); });
   fake.events.rewardedVideoClosed.Invoke();
-  EXPECT_TRUE(results.empty());
-  fake.events.rewardedVideoShowFailed.Invoke({509, "gone"});
-  fake.events.rewardedVideoShowFailed.Invoke({509, "gone"});
+  fake.events.rewardedVideoRewarded.Invoke("late");
   EXPECT_EQ(results, (std::vector<bool>{false}));
+  m->rewardedVideoLoaded = true;
+  m->ShowRewardVedio([&](bool ok) { results.push_back(ok); });
+  fake.events.rewardedVideoShowFailed.Invoke({509, "gone"});
+  fake.events.rewardedVideoShowFailed.Invoke({509, "gone"});
+  fake.events.rewardedVideoClosed.Invoke();
+  EXPECT_EQ(results, (std::vector<bool>{false, false}));
   EXPECT_EQ(m->videoTimes, 0);
 }
 
@@ -245,7 +249,7 @@ class AdManagerLocalTest : public AdManagerTest {
   }
 };
 
-TEST_F(AdManagerLocalTest, AVideoWatchedToTheEndAnswersTrueClosedEarlyAnswersNothing) {
+TEST_F(AdManagerLocalTest, AVideoWatchedToTheEndAnswersTrueClosedEarlyAnswersFalse) {
   auto* m = Make();
   const auto& timings = sdk::Ads::Local().GetTimings();
   RunFor(timings.videoLoad + 0.1);
@@ -262,7 +266,7 @@ TEST_F(AdManagerLocalTest, AVideoWatchedToTheEndAnswersTrueClosedEarlyAnswersNot
   Frames(5);
   engine::GameObject::Find("AdOverlay/Button_Close")->GetComponent<engine::Button>()->Click();
   RunFor(1.0);
-  EXPECT_EQ(results, (std::vector<bool>{true}));
+  EXPECT_EQ(results, (std::vector<bool>{true, false}));
   EXPECT_FALSE(sdk::Ads::OverlayUp());
   EXPECT_EQ(m->videoTimes, 1);
 }

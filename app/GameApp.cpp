@@ -19,7 +19,16 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/res/SceneFiles.h"
+#include "engine/scene3d/RegisterScene3DComponents.h"
 #include "game/RegisterGameComponents.h"
+#include "game/hud/RegisterHudComponents.h"
+#include "game/mission/RegisterMissionComponents.h"
+#include "kit/npc/RegisterNpcComponents.h"
+#include "kit/shooter/RegisterShooterComponents.h"
+#include "kit/visual/RegisterVisualComponents.h"
+#include "game/bot/BotSwitch.h"
+#include "game/bot/RegisterBotComponents.h"
+#include "game/bot/LevelLauncher.h"
 #include "sdk/ads/Ads.h"
 #include "platform/null/NullAudioDevice.h"
 
@@ -49,7 +58,14 @@ const std::vector<std::string>& GameApp::BuildList() {
 void GameApp::RegisterAllComponents() {
   engine::RegisterEngineComponents();
   engine::RegisterPhysicsComponents();
+  engine::RegisterScene3DComponents();
+  kit::RegisterShooterComponents();
+  kit::RegisterNpcComponents();
+  kit::RegisterVisualComponents();
   game::RegisterGameComponents();
+  game::RegisterMissionComponents();
+  game::RegisterHudComponents();
+  game::RegisterBotComponents();
 }
 
 int GameApp::Run() {
@@ -89,6 +105,14 @@ int GameApp::Run() {
   RegisterAllComponents();
   engine::SceneManager::SetBuildList(BuildList());
   engine::SceneManager::SetBuilder(engine::BuildSceneFromFile);
+  if (!o.play.empty()) {
+    std::string why;
+    if (auto target = ParsePlayTarget(o.play, &why))
+      game::LevelLauncher::Arm(target->map, target->level);
+    else
+      engine::Log::Error("--play " + o.play + ": " + why + "; normal start");
+  }
+  if (o.autoplay) game::BotSwitch::SetWanted(true);
   engine::SceneManager::LoadNow(BuildList().front());
 
   using Clock = std::chrono::steady_clock;

@@ -2,6 +2,7 @@
 
 #include "app/ScriptRunner.h"
 #include "engine/core/Time.h"
+#include "game/bot/BotSwitch.h"
 #include "game/frame/GameTypes.h"
 #include "game/ui/GameUtility.h"
 #include "game/ui/UIMainController.h"
@@ -59,6 +60,11 @@ void AddGameVerbs(ScriptRunner& script) {
   });
   script.AddVerb("wait-ad", [](const std::vector<std::string>& a, const std::string&) {
     return WaitAd(a);
+  });
+  script.AddVerb("autoplay", [](const std::vector<std::string>& a, const std::string&) {
+    if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return std::string("autoplay on|off");
+    return game::BotSwitch::SetWanted(a[0] == "on") ? std::string()
+                                                     : std::string("the bot is not part of this build");
   });
   script.AddVerb("toast", [](const std::vector<std::string>& a, const std::string&) {
     if (a.empty()) return std::string("toast TEXT");

@@ -3,7 +3,26 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "game/frame/GameConfig.h"
+
 namespace app {
+
+std::optional<PlayTarget> ParsePlayTarget(const std::string& text, std::string* why) {
+  auto fail = [&](const std::string& reason) -> std::optional<PlayTarget> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  const auto colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size())
+    return fail("expected MAP:LEVEL such as ChooseMapBtn7:3");
+  const std::string number = text.substr(colon + 1);
+  if (number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos)
+    return fail("the level '" + number + "' is not a number");
+  const int level = std::stoi(number);
+  if (level < 1 || level > game::GameConfig::eachMapLevelCount)
+    return fail("the level must be 1.." + std::to_string(game::GameConfig::eachMapLevelCount));
+  return PlayTarget{text.substr(0, colon), level};
+}
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   CLI::App cli{"Nine Fronts - a first-person shooter. Without options it opens a window."};
@@ -24,6 +43,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       ->check(CLI::PositiveNumber);
   cli.add_option("--log", o.logFile, "Also write the log to FILE");
   cli.add_flag("--autoplay", o.autoplay, "Hand the player to a bot");
+  cli.add_option("--play", o.play,
+                 "Go straight into a level after the splash: MAP:LEVEL, for example "
+                 "ChooseMapBtn7:3 (map button name, level 1..40)");
   std::string window;
   cli.add_option("--window", window, "Window size WxH (default 1280x720)");
   cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");

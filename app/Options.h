@@ -22,11 +22,20 @@ struct Options {
   double quitAfter = 0;
   std::string logFile;
   bool autoplay = false;
+  std::string play;  // MAPNAME:LEVEL, checked when the game starts
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
   std::vector<ScreenshotAt> screenshots;
   std::string ads = "random";
 };
+
+// A level to start after the splash: a map button's name and a level 1..40.
+struct PlayTarget {
+  std::string map;
+  int level = 1;
+};
+// Nullopt (with the reason) for anything but NAME:LEVEL with a level in range.
+std::optional<PlayTarget> ParsePlayTarget(const std::string& text, std::string* why);
 
 // Parses argv; on --help / --version / a bad option it prints and returns the
 // exit code to stop with.

@@ -14,6 +14,8 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "kit/tween/TweenEventDispatcher.h"
 
 namespace app {
@@ -21,7 +23,7 @@ namespace {
 
 const std::set<std::string> kVerbs = {"wait", "wait-scene", "wait-object", "click",
                                       "key",  "dispatch",   "expect-text", "expect-pref",
-                                      "quit", "load-scene"};
+                                      "quit", "load-scene", "slider",    "type"};
 
 double Now() { return engine::Time::unscaledTime(); }
 
@@ -201,6 +203,36 @@ bool ScriptRunner::Run(const Line& line) {
     if (numeric ? std::fabs(a - b) > 1e-4 * std::max(1.0, std::fabs(b)) : *have != line.rest)
       return Fail(line,
                   "preference '" + arg(1) + "' is '" + *have + "', expected '" + line.rest + "'");
+    return true;
+  }
+  if (verb == "slider") {
+    auto* g = FindScriptObject(arg(1));
+    if (!g) return Fail(line, "no active object '" + arg(1) + "'");
+    auto* slider = g->GetComponent<engine::Slider>();
+    if (!slider) return Fail(line, "'" + arg(1) + "' is not a slider");
+    double v = 0;
+    if (!ParseNumber(arg(2), v)) return Fail(line, "slider PATH VALUE");
+    if (!slider->IsInteractable()) return Fail(line, "slider '" + arg(1) + "' is not interactable");
+    if (v < slider->minValue - 1e-6 || v > slider->maxValue + 1e-6) {
+      std::ostringstream why;
+      why << "value " << arg(2) << " is outside " << slider->minValue << ".." << slider->maxValue;
+      return Fail(line, why.str());
+    }
+    slider->SetValue(static_cast<float>(v));
+    return true;
+  }
+  if (verb == "type") {
+    auto* g = FindScriptObject(arg(1));
+    if (!g) return Fail(line, "no active object '" + arg(1) + "'");
+    auto* field = g->GetComponent<engine::InputField>();
+    if (!field) return Fail(line, "'" + arg(1) + "' is not an input field");
+    if (!field->interactable) return Fail(line, "input field '" + arg(1) + "' is not interactable");
+    // As a player would: focus, replace the value keystroke by keystroke, finish the edit.
+    field->ActivateInputField();
+    if (!field->isFocused()) return Fail(line, "input field '" + arg(1) + "' cannot take focus");
+    field->SetText("");
+    field->OnTextInput(line.rest);
+    field->DeactivateInputField();
     return true;
   }
   if (verb == "load-scene") {

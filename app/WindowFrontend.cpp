@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Pixmap.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/scene3d/SceneCollector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -58,6 +59,13 @@ class WindowFrontend : public Frontend {
       _textInput = wantsText;
       wantsText ? _window->StartTextInput() : _window->StopTextInput();
     }
+    // Mouse look holds the pointer only while the window has the focus, so the player can
+    // always leave it.
+    const bool wantsCapture = engine::Input::relativeMouse() && _focused;
+    if (wantsCapture != _captured) {
+      _captured = wantsCapture;
+      _window->SetRelativeMouse(wantsCapture);
+    }
     return true;
   }
 
@@ -65,7 +73,9 @@ class WindowFrontend : public Frontend {
     const glm::ivec2 size = _window->Size();
     _frame.size = size;
     _frame.clearColor = {0.02f, 0.02f, 0.03f, 1.0f};
-    _frame.scene = {};
+    engine::CollectScene(engine::World::Instance(), _frame.scene,
+                         size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y)
+                                    : 1.0f);
     _frame.ui.Clear();
     FitCanvases();
     engine::PaintUI(_frame.ui, size);
@@ -213,9 +223,11 @@ class WindowFrontend : public Frontend {
         engine::Input::SetPadConnected(false);
         break;
       case T::FocusLost:
+        _focused = false;
         SetPaused(true);
         break;
       case T::FocusGained:
+        _focused = true;
         SetPaused(false);
         break;
       case T::Resized:
@@ -244,6 +256,8 @@ class WindowFrontend : public Frontend {
   bool _shotOk = false;
   bool _paused = false;
   bool _textInput = false;
+  bool _focused = true;
+  bool _captured = false;
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ struct State {
   std::map<std::string, float, std::less<>> axes;
   std::set<std::string, std::less<>> padHeld, padDown, padUp;
   bool padConnected = false;
+  bool relativeMouse = false;
 };
 State& S() {
   static State s;
@@ -33,6 +34,8 @@ bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().mouseUp[b]; }
 glm::vec2 Input::mousePosition() { return S().pos; }
 glm::vec2 Input::mouseDelta() { return S().delta; }
 glm::vec2 Input::mouseScrollDelta() { return S().scroll; }
+void Input::SetRelativeMouse(bool on) { S().relativeMouse = on; }
+bool Input::relativeMouse() { return S().relativeMouse; }
 
 void Input::SetKey(std::string_view key, bool isDown) {
   auto& s = S();

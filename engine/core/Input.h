@@ -24,6 +24,10 @@ class Input {
   static glm::vec2 mousePosition();  // pixels, origin bottom-left
   static glm::vec2 mouseDelta();
   static glm::vec2 mouseScrollDelta();
+  // While set, the window keeps the pointer captured and hidden (mouse look); mouseDelta
+  // still reports the motion.
+  static void SetRelativeMouse(bool on);
+  static bool relativeMouse();
 
   // Touches as the screen reports them (pixels, origin bottom-left).
   enum class TouchPhase { Began, Moved, Stationary, Ended };

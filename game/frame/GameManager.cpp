@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/res/FieldReader.h"
 #include "game/frame/GameConst.h"
+#include "game/hud/WeaponChooseInGame.h"
 #include "game/ui/AudioManager.h"
 
 namespace game {
@@ -37,7 +38,15 @@ void GameManager::OnClickBuyBtn() {
 
 void GameManager::ShowWeaponChooseInGame(bool show) {
   isShowWeaponChoosePlane = show;
+  // The level's layout may leave the reference out; the panel of the HUD is the one.
+  if (!weaponChooseInGame)
+    if (auto* panel = WeaponChooseInGame::Instance())
+      weaponChooseInGame = engine::Ref<engine::GameObject>(panel->gameObject());
   if (auto* chooser = weaponChooseInGame.get()) chooser->SetActive(show);
+  if (!show) return;
+  if (auto* panel =
+          weaponChooseInGame ? weaponChooseInGame->GetComponent<WeaponChooseInGame>() : nullptr)
+    panel->UpdateWeaponListInfos();
 }
 
 }  // namespace game

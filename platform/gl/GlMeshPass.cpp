@@ -37,6 +37,8 @@ bool GlMeshPass::Init(std::string* error) {
 void GlMeshPass::SetFrameUniforms(const engine::Scene3D& scene, bool opaque) {
   const glm::mat4 viewProj = scene.camera.projection * scene.camera.view;
   const glm::vec3 lightDir = SafeDirection(scene.light.direction, {0.0f, -1.0f, 0.0f});
+  // A view that flips one axis (+Z ahead, +X right) turns every winding around too.
+  _viewMirrored = glm::determinant(glm::mat3(scene.camera.view)) < 0.0f;
   _program.Use();
   glUniformMatrix4fv(_loc.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform1i(_loc.texture, 0);
@@ -66,7 +68,8 @@ void GlMeshPass::DrawOne(const engine::MeshDraw& draw, GlMeshCache& meshes,
   glUniform1i(_loc.unlit, m.unlit ? 1 : 0);
   glUniform3fv(_loc.emissive, 1, glm::value_ptr(m.emissive));
   // A mirroring model matrix turns the winding around; keep culling the back.
-  glFrontFace(glm::determinant(glm::mat3(draw.model)) < 0.0f ? GL_CW : GL_CCW);
+  const bool mirrored = (glm::determinant(glm::mat3(draw.model)) < 0.0f) != _viewMirrored;
+  glFrontFace(mirrored ? GL_CW : GL_CCW);
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
 }
 

@@ -28,6 +28,7 @@ class GlMeshPass {
   } _loc;
   std::vector<std::size_t> _order;
   std::vector<float> _depth;
+  bool _viewMirrored = false;
 };
 
 }  // namespace platform

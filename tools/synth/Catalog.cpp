@@ -65,6 +65,12 @@ std::vector<Recipe> Build() {
   r.push_back(Effect("Sounds", "Lose_Sting", 0.8f, LoseSting));
   r.push_back(Effect("Sounds", "Heal", 0.6f, Heal));
   r.push_back(Effect("Sounds", "Pickup", 0.6f, Pickup));
+  r.push_back(Effect("Sounds", "Round_Start", 0.6f, RoundStart));
+  r.push_back(Effect("Sounds", "Ambient_Wind", 0.45f, AmbientWind));
+  r.push_back(Effect("Sounds", "Ambient_Gunfire", 0.5f, AmbientGunfire));
+  r.push_back(Effect("Sounds", "Ambient_Radio", 0.45f, AmbientRadio));
+  r.push_back(Effect("Sounds", "Ambient_Sea", 0.45f, AmbientSea));
+  r.push_back(Effect("Sounds", "Ambient_Birds", 0.45f, AmbientBirds));
   return r;
 }
 

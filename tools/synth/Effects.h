@@ -42,4 +42,12 @@ Buffer LoseSting();
 Buffer Heal();
 Buffer Pickup();
 
+// Level ambience and the start-of-mission radio call.
+Buffer RoundStart();
+Buffer AmbientWind();
+Buffer AmbientGunfire();
+Buffer AmbientRadio();
+Buffer AmbientSea();
+Buffer AmbientBirds();
+
 }  // namespace tools::synth

@@ -1,6 +1,7 @@
 // The synthesiser is its own program, so its code is not in any library the tests link. This
 // compiles it into the tests. main.cpp and the tool's stand-ins for engine code stay out: the
 // tests have the real engine. Keep this list in step with tools/synth/.
+#include "tools/synth/AmbientSounds.cpp"
 #include "tools/synth/BattleTheme.cpp"
 #include "tools/synth/Biquad.cpp"
 #include "tools/synth/Catalog.cpp"

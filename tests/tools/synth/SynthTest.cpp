@@ -66,6 +66,12 @@ const std::vector<Expected>& ExpectedClips() {
       {"Sounds", "Lose_Sting", 1.0f, 5.0f},
       {"Sounds", "Heal", 0.3f, 2.0f},
       {"Sounds", "Pickup", 0.1f, 1.0f},
+      {"Sounds", "Round_Start", 0.4f, 2.0f},
+      {"Sounds", "Ambient_Wind", 2.0f, 8.0f},
+      {"Sounds", "Ambient_Gunfire", 2.0f, 8.0f},
+      {"Sounds", "Ambient_Radio", 1.5f, 6.0f},
+      {"Sounds", "Ambient_Sea", 2.0f, 8.0f},
+      {"Sounds", "Ambient_Birds", 2.0f, 8.0f},
   };
   return clips;
 }

@@ -1,0 +1,16 @@
+#include "game/mission/EdgeClimbTriggerActivate.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/res/FieldReader.h"
+
+namespace game {
+
+void EdgeClimbTriggerActivate::Read(engine::FieldReader& r) {
+  r.RefComponent("triggerToActivate", triggerToActivate);
+}
+
+void EdgeClimbTriggerActivate::OnTriggerEnter(const engine::TriggerInfo&) {
+  if (triggerToActivate) triggerToActivate->SetEnabled(true);
+}
+
+}  // namespace game

@@ -1,0 +1,352 @@
+#include "game/mission/GameController.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/res/FieldReader.h"
+#include "engine/ui/Graphic.h"
+#include "game/data/ArchiveData.h"
+#include "game/frame/EventDispatcher.h"
+#include "game/frame/EventStringEnum.h"
+#include "game/frame/GameConfig.h"
+#include "game/frame/GameConst.h"
+#include "game/frame/GameValue.h"
+#include "game/frame/LoadingOnces.h"
+#include "game/hud/UIFinish.h"
+#include "game/menus/RateUsManager.h"
+#include "game/mission/MissionEvents.h"
+#include "game/services/AdIronSourcesManager.h"
+#include "game/services/RemoteConfigManager.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/AudioPlayer.h"
+#include "kit/shooter/PlayerController.h"
+#include "kit/tween/TweenEventDispatcher.h"
+
+namespace game {
+
+GameController* GameController::instance = nullptr;
+
+namespace {
+constexpr const char* kPassLevelFlag = "FirebasePassLevel";
+
+engine::Routine DelayRoutine(float seconds, std::function<void()> callBack) {
+  co_await engine::WaitForSeconds{seconds};
+  if (callBack) callBack();
+}
+}  // namespace
+
+void GameController::Read(engine::FieldReader& r) {
+  r.Get("isZombie", isZombie);
+  r.Get("isExplodeType", isExplodeType);
+  r.RefComponent("m_Player", m_Player);
+  r.Get("endTime", endTime);
+  r.RefList("way_groupEnamy", way_groupEnamy);
+  r.RefList("way_groupPlayer", way_groupPlayer);
+  r.Get("enemiesObjects", enemiesObjects);
+  r.Get("playerAssitObjects", playerAssitObjects);
+  r.RefList("enemiesSpwanPosition", enemiesSpwanPosition);
+  r.RefList("playerSpawnPosition", playerSpawnPosition);
+  r.RefList("pickUpList", pickUpList);
+  r.Get("totalGameTime", totalGameTime);
+  r.Ref("rt_Pause", rt_Pause);
+  r.Ref("rt_Finish", rt_Finish);
+  r.Get("ac_Start", ac_Start);
+  r.Get("ac_Success", ac_Success);
+  r.Get("ac_Failed", ac_Failed);
+  r.RefComponent("audioSource", audioSource);
+  r.RefComponent("bgMusicSource", bgMusicSource);
+  r.Get("warnTime1", warnTime1);
+  r.Get("warnTime2", warnTime2);
+  r.Get("warnTime3", warnTime3);
+  r.Get("warnTime4", warnTime4);
+  r.Get("warnTime5", warnTime5);
+  r.Get("explodeAc", explodeAc);
+  r.Get("warnPickup", warnPickup);
+  r.Get("c4Complete", c4Complete);
+  r.Ref("c4Container", c4Container);
+  r.RefComponent("c4Ani", c4Ani);
+  r.RefComponent("c4Slider", c4Slider);
+  r.Ref("c4Object", c4Object);
+  r.Ref("explodeEffect", explodeEffect);
+  r.Ref("warnObject", warnObject);
+  r.RefComponent("warnText", warnText);
+  r.Ref("findC4Tips", findC4Tips);
+  r.Get("c4MapItem", c4MapItem);
+}
+
+void GameController::Awake() { instance = this; }
+
+void GameController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameController::OnEnable() {
+  if (AudioManager::Instance()) AudioSourcesMusicChanged();
+  _doubleToken = kit::TweenEventDispatcher::Instance().AddListener(
+      kDoubleRewardEvent, [this](const kit::TweenEvent& e) { OnDoubleClick(e); });
+  auto& bus = EventDispatcher::GetInstance().GetEventManagerInstance();
+  mission::Listen(bus, EventStringEnum::OnVolumeChanged,
+                  Listener<>::Bind(this, &GameController::AudioSourcesSoundChanged));
+  mission::Listen(bus, EventStringEnum::OnMusicChanged,
+                  Listener<>::Bind(this, &GameController::AudioSourcesMusicChanged));
+  mission::Listen(bus, EventStringEnum::OnExplodePickUp,
+                  Listener<bool>::Bind(this, &GameController::OnExplodePickUp));
+  mission::RaiseSensitivity(bus);
+}
+
+void GameController::OnDisable() {
+  if (_showTimer) CancelInvoke(_showTimer);
+  _showTimer = 0;
+  // Pays what was not paid yet, so a second deactivation never pays twice.
+  if (reward != _paid) {
+    ArchiveData::GetInstance().UseMoney(-(reward - _paid));
+    _paid = reward;
+  }
+  kit::TweenEventDispatcher::Instance().RemoveListener(kDoubleRewardEvent, _doubleToken);
+  _doubleToken = 0;
+  auto& bus = EventDispatcher::GetInstance().GetEventManagerInstance();
+  mission::Unlisten(bus, EventStringEnum::OnVolumeChanged,
+                    Listener<>::Bind(this, &GameController::AudioSourcesSoundChanged));
+  mission::Unlisten(bus, EventStringEnum::OnMusicChanged,
+                    Listener<>::Bind(this, &GameController::AudioSourcesMusicChanged));
+  mission::Unlisten(bus, EventStringEnum::OnExplodePickUp,
+                    Listener<bool>::Bind(this, &GameController::OnExplodePickUp));
+}
+
+void GameController::LoadClips() {
+  _clips.start = mission::LoadClip(ac_Start);
+  _clips.success = mission::LoadClip(ac_Success);
+  _clips.failed = mission::LoadClip(ac_Failed);
+  const std::string* warn[5] = {&warnTime1, &warnTime2, &warnTime3, &warnTime4, &warnTime5};
+  for (int i = 0; i < 5; ++i) _clips.warn[i] = mission::LoadClip(*warn[i]);
+  _clips.explode = mission::LoadClip(explodeAc);
+  _clips.warnPickup = mission::LoadClip(warnPickup);
+  _clips.complete = mission::LoadClip(c4Complete);
+}
+
+void GameController::Play(const mission::Clip& clip) const {
+  mission::PlayOnce(audioSource.get(), clip);
+}
+
+void GameController::Start() {
+  LoadClips();
+  if (!audioSource) audioSource = gameObject()->GetComponent<AudioPlayer>();
+  AudioSourcesMusicChanged();
+  AudioSourcesSoundChanged();
+  if (enemiesObjects.empty()) engine::Log::Error("Dont have Emeny object to spwan!");
+
+  randomPlayerPosition = engine::Random::Range(0, static_cast<int>(playerSpawnPosition.size()));
+  if (randomPlayerPosition < static_cast<int>(playerSpawnPosition.size())) {
+    auto* point = playerSpawnPosition[static_cast<std::size_t>(randomPlayerPosition)].get();
+    if (point && m_Player) m_Player->transform()->SetPosition(point->transform()->position());
+  } else {
+    engine::Log::Warning("GameController: the level has no player spawn point");
+  }
+  unusedT.assign(enemiesSpwanPosition.size(), 0);
+  SetGameStatu(GameStatu::INIT);
+  if (isZombie)
+    InitZombieGameInfo();
+  else
+    InitGameInfo();
+  RandomPickUpWeapon();
+
+  if (isExplodeType) {
+    if (findC4Tips) findC4Tips->SetActive(false);
+    if (warnObject) warnObject->SetActive(false);
+    StartCoroutine(PlayC4Animation());
+    return;
+  }
+  if (c4Container) c4Container->SetActive(false);
+  timeLeft = totalGameTime;
+  Play(_clips.start);
+  // Equal delays run in scheduling order: the enemies exist before the mission runs.
+  if (isZombie)
+    DelayTimeCallBack(2.0f, [this] { SpawnZombie(); });
+  else
+    DelayTimeCallBack(2.0f, [this] { SpawnEnemy(); });
+  DelayTimeCallBack(2.0f, [this] { SpawnPlayer(); });
+}
+
+void GameController::RandomPickUpWeapon() {
+  if (pickUpList.empty()) return;
+  const int i = engine::Random::Range(0, static_cast<int>(pickUpList.size()));
+  auto* pickup = pickUpList[static_cast<std::size_t>(i)].get();
+  if (!pickup) return;
+  pickup->SetActive(true);
+  c4MapPo = pickup->transform()->position();
+  if (isExplodeType && c4Ani) {
+    auto* t = c4Ani->gameObject()->transform();
+    t->SetParent(pickup->transform(), false);
+    t->localPosition = glm::vec3(0.0f);
+  }
+}
+
+void GameController::Update() {
+  if (curStatu != GameStatu::INGAME) return;
+  CheckGameStatu();
+  if (curStatu != GameStatu::INGAME) return;
+  GameTimeCounter(engine::Time::deltaTime());
+  if (curStatu != GameStatu::INGAME) return;
+  CheckC4Statu();
+}
+
+void GameController::CheckGameStatu() {
+  if (isExplodeType) return;
+  // Zombie levels are won only once the whole total has been spawned.
+  const bool allSpawned = !isZombie || alreadySpawnEnemyCount >= enemiesCount;
+  if (liveEnamy <= 0 && allSpawned) {
+    SetGameStatu(GameStatu::SUCCESS);
+    StartFinish(true);
+  } else if (m_Player && m_Player->dead) {
+    StartFinish(false);
+    SetGameStatu(GameStatu::FAILD);
+  }
+}
+
+void GameController::GameTimeCounter(float deltaTime) {
+  if (timeLeft >= 1) {
+    gameTimeTicket += deltaTime;
+    gameSoundTicket += deltaTime;
+    if (gameTimeTicket >= 1.0f) {
+      gameTimeTicket -= 1.0f;
+      timeLeft -= 1;
+    }
+    if (gameSoundTicket >= 1.5f) {
+      gameSoundTicket -= 1.5f;
+      if (isExplodeType) PlayBeep();
+    }
+  }
+  if (timeLeft <= 0 && !isExplodeType) {
+    SetGameStatu(GameStatu::FAILD);
+    StartFinish(false);
+  }
+}
+
+void GameController::OnEnemyDeath() {
+  --liveEnamy;
+  if (isExplodeType && liveEnamy <= 0 && findC4Tips) findC4Tips->SetActive(true);
+  if (isZombie && liveEnamy < eachPerEnemy && alreadySpawnEnemyCount < enemiesCount) SpawnZombie();
+}
+
+void GameController::OnFinish(bool success) { StartFinish(success); }
+
+void GameController::SetGameStatu(GameStatu s) {
+  curStatu = s;
+  PublishSessionStatus(s);
+}
+
+void GameController::PublishSessionStatus(GameStatu s) {
+  switch (s) {
+    case GameStatu::INGAME:
+      GameValue::staus = game::GameStatu::InGame;
+      break;
+    case GameStatu::SUCCESS:
+      GameValue::staus = game::GameStatu::Completed;
+      break;
+    case GameStatu::FAILD:
+      GameValue::staus = game::GameStatu::Failed;
+      break;
+    case GameStatu::INIT:
+      GameValue::staus = game::GameStatu::Init;
+      break;
+    default:
+      break;
+  }
+}
+
+void GameController::DelayTimeCallBack(float seconds, std::function<void()> callBack) {
+  StartCoroutine(DelayRoutine(seconds, std::move(callBack)));
+}
+
+void GameController::AudioSourcesMusicChanged() {
+  auto* am = AudioManager::Instance();
+  if (am && bgMusicSource) bgMusicSource->SetMute(!am->isMusicVolumeOn());
+}
+
+void GameController::AudioSourcesSoundChanged() {
+  auto* am = AudioManager::Instance();
+  if (!am) return;
+  for (auto& p : pickUpList)
+    if (p)
+      if (auto* src = p->GetComponent<AudioPlayer>())
+        src->SetVolume(am->isSoundVolumeOn() ? 1.0f : 0.0f);
+}
+
+void GameController::StartFinish(bool success) { StartCoroutine(OnFinishStep(success)); }
+
+engine::Routine GameController::OnFinishStep(bool success) {
+  co_await engine::WaitForSeconds{endTime + 1.0f};
+  if (bgMusicSource) bgMusicSource->Stop();
+  if (m_Player) m_Player->HidePlayer();
+  if (engine::Time::fixedDeltaTime() < 0.02f) engine::Time::SetFixedDeltaTime(0.02f);
+  if (engine::Time::timeScale() < 1.0f) engine::Time::SetTimeScale(1.0f);
+  UIFinish* finish = nullptr;
+  if (rt_Finish) {
+    rt_Finish->SetActive(true);
+    finish = rt_Finish->GetComponentInChildren<UIFinish>(true);
+  }
+  if (rt_Pause) rt_Pause->SetActive(false);
+  if (finish) finish->SetGameEndValue(success, totalGameTime - timeLeft);
+  // Logged before the level advances: the event carries the level just played.
+  RemoteConfigManager::LogLevelEvent();
+
+  auto& gc = GameConst::GetInstance();
+  if (success) {
+    auto& prefs = engine::Preferences::Current();
+    if (gc.currentMapLevel + 1 >= 6 && prefs.GetInt(kPassLevelFlag, 0) == 0) {
+      RemoteConfigManager::LogEvent("PassLevel_5");
+      prefs.SetInt(kPassLevelFlag, 1);
+    }
+    gc.currentMapLevel = std::min(gc.currentMapLevel + 1, GameConfig::eachMapLevelCount);
+    auto& archive = ArchiveData::GetInstance();
+    if (archive.GetMapLevel(gc.currentMapName) < gc.currentMapLevel)
+      archive.SetMapLevel(gc.currentMapName, gc.currentMapLevel);
+    Play(_clips.success);
+  } else {
+    Play(_clips.failed);
+  }
+  reward = (10 * (level / 5) + 1000) * enemiesCount;
+  _finished = true;
+  if (finish) finish->SetReward(reward, false);
+  GameEndAdsDeal();
+  RateUsDeal();
+}
+
+void GameController::GameEndAdsDeal() {
+  if (auto* once = LoadingOnces::Instance()) ++once->playTimes;
+}
+
+void GameController::RateUsDeal() {
+  auto* once = LoadingOnces::Instance();
+  if (!once || once->playTimes % 4 != 0) return;
+  if (ArchiveData::GetInstance().GetIsRateUsFiveStars()) return;
+  if (once->isRatedUsBad) return;
+  DelayTimeCallBack(0.1f, [] { RateUsManager::ShowRateUs(true); });
+}
+
+void GameController::OnDoubleClick(const kit::TweenEvent&) {
+  // Only a finished mission has a reward to double, and only once.
+  if (!_finished || _doubled) return;
+  auto* ads = AdIronSourcesManager::Instance();
+  if (!ads || !ads->rewardedVideoLoaded) return;
+  engine::Ref<GameController> self(this);
+  ads->ShowRewardVedio([self](bool complete) {
+    if (auto* gc = self.get()) gc->OnVedioComplete(complete);
+  });
+}
+
+void GameController::OnVedioComplete(bool complete) {
+  if (!complete || _doubled) return;
+  _doubled = true;
+  reward *= 2;
+  if (rt_Finish)
+    if (auto* finish = rt_Finish->GetComponentInChildren<UIFinish>(true))
+      finish->SetReward(reward, true);
+}
+
+}  // namespace game

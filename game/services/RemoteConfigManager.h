@@ -1,0 +1,37 @@
+#pragma once
+// The game's one door to analytics. Until a real analytics service is wired in, events are
+// appended as JSON lines to "analytics.jsonl" in the data folder, one object per event.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/res/ComponentRegistry.h"
+
+namespace game {
+
+class RemoteConfigManager : public engine::Component {
+  NF_COMPONENT(RemoteConfigManager)
+ public:
+  static RemoteConfigManager* Instance;
+
+  std::vector<std::string> adHighRecommentedMessageList;
+  bool isHighlyRecommentedDataAlreadyDownload = false;
+  int showInterval = 1;
+  int retryCount = 1;
+
+  // Name of the level-up event and its parameters.
+  static constexpr const char* kLevelUpEvent = "level_up";
+  static constexpr const char* kParamCharacter = "character";
+  static constexpr const char* kParamLevel = "level";
+
+  // Need no instance: the log is a file every scene can reach.
+  static void LogEvent(const std::string& name);
+  // The level-up event with the current map name and map level.
+  static void LogLevelEvent();
+  static std::string LogFilePath();
+
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "kit/npc/LocationDamage.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/res/FieldReader.h"
+#include "kit/npc/CharacterDamage.h"
+#include "kit/npc/CombatFx.h"
+#include "kit/npc/NpcAI.h"
+#include "kit/shooter/KitSound.h"
+#include "kit/shooter/ShooterHooks.h"
+
+namespace kit {
+
+CharacterDamage* LocationDamage::character() const {
+  if (CharacterDamage* cd = damagePart.get()) return cd;
+  return gameObject() ? gameObject()->GetComponentInParent<CharacterDamage>() : nullptr;
+}
+
+void LocationDamage::ApplyDamage(float damage, const glm::vec3& attackDir,
+                                 const glm::vec3& attackerPos, engine::GameObject* attacker,
+                                 bool isPlayer, bool isExplosion) {
+  CharacterDamage* cd = character();
+  if (!cd || cd->dead()) return;
+  cd->ApplyDamage(damage * damageMultiplier, attackDir, attackerPos, attacker, isPlayer,
+                  isExplosion);
+  if (!cd->dead() || !isPlayer || isExplosion || headShotSound.empty() || _headShotReported) return;
+  const NpcAI* ai = cd->gameObject()->GetComponent<NpcAI>();
+  if (ai && ai->factionNum == 1) return;  // only enemies count
+  _headShotReported = true;
+  if (ShooterHooks::headShot) ShooterHooks::headShot();
+  KitSound::Play(headShotSound, transform()->position());
+}
+
+void LocationDamage::Read(engine::FieldReader& r) {
+  r.Get("damageMultiplier", damageMultiplier);
+  r.Get("headShotSound", headShotSound);
+  r.RefComponent("damagePart", damagePart);
+}
+
+void LocationDamage::OnEnable() { _headShotReported = false; }
+
+}  // namespace kit

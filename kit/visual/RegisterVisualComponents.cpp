@@ -1,0 +1,14 @@
+#include "kit/visual/RegisterVisualComponents.h"
+
+#include "engine/res/ComponentRegistry.h"
+#include "kit/visual/SoldierFigure.h"
+#include "kit/visual/ViewModel.h"
+
+namespace kit {
+
+void RegisterVisualComponents() {
+  engine::ComponentRegistry::Register<SoldierFigure>();
+  engine::ComponentRegistry::Register<ViewModel>();
+}
+
+}  // namespace kit

@@ -172,9 +172,10 @@ TEST_F(SceneFlow, BackKeyByScene) {
   };
   for (auto& c : cases) {
     engine::Application::ResetQuit();
-    game::GameValue::staus = c.status;
     ASSERT_TRUE(engine::SceneManager::LoadNow(c.scene));
     Frames(1);
+    // The level's own controller sets the status as it starts; the case sets it after.
+    game::GameValue::staus = c.status;
     int got = -1;
     auto& d = kit::TweenEventDispatcher::Instance();
     auto t1 = d.AddListener(11, [&](const kit::TweenEvent& e) { got = e.id; });

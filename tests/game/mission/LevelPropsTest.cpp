@@ -16,9 +16,9 @@
 namespace game::missiontest {
 namespace {
 
-class PropsTest : public MissionWorld {};
+class LevelPropsTest : public MissionWorld {};
 
-TEST_F(PropsTest, TheLiftRidesTheOtherWayOncePerEntry) {
+TEST_F(LevelPropsTest, TheLiftRidesTheOtherWayOncePerEntry) {
   auto* playerObj = engine::GameObject::Create("Player");
   playerObj->SetTag("Player");
   playerObj->transform()->localPosition = {0, -15, 0};
@@ -48,7 +48,7 @@ TEST_F(PropsTest, TheLiftRidesTheOtherWayOncePerEntry) {
   EXPECT_TRUE(lift->isUp);
 }
 
-TEST_F(PropsTest, AmbientSoundsPlayWhileTheMissionRunsAndNeverWithTheSoundOff) {
+TEST_F(LevelPropsTest, AmbientSoundsPlayWhileTheMissionRunsAndNeverWithTheSoundOff) {
   for (const char* c : {"first", "amb"}) WriteClip(c);
   for (bool soundOn : {true, false}) {
     SCOPED_TRACE(soundOn);
@@ -79,7 +79,7 @@ TEST_F(PropsTest, AmbientSoundsPlayWhileTheMissionRunsAndNeverWithTheSoundOff) {
   }
 }
 
-TEST_F(PropsTest, ARangedModelSwingsAboutTwentyThreeDegreesEachWay) {
+TEST_F(LevelPropsTest, ARangedModelSwingsAboutTwentyThreeDegreesEachWay) {
   auto* model = engine::GameObject::Create("Model")->AddComponent<SlefRotate>();
   model->range = true;
   float lo = 0.0f, hi = 0.0f;
@@ -94,7 +94,7 @@ TEST_F(PropsTest, ARangedModelSwingsAboutTwentyThreeDegreesEachWay) {
   EXPECT_NEAR(lo, -23.2f, 0.3f);
 }
 
-TEST_F(PropsTest, TheFrameRateReadsSixtyAtSixtyFramesASecond) {
+TEST_F(LevelPropsTest, TheFrameRateReadsSixtyAtSixtyFramesASecond) {
   auto* label = engine::GameObject::Create("Fps")->AddComponent<engine::Text>();
   auto* fps = engine::GameObject::Create("ShowFps")->AddComponent<ShowFps>();
   fps->Show = true;

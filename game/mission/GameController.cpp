@@ -102,11 +102,7 @@ void GameController::OnEnable() {
 void GameController::OnDisable() {
   if (_showTimer) CancelInvoke(_showTimer);
   _showTimer = 0;
-  // Pays what was not paid yet, so a second deactivation never pays twice.
-  if (reward != _paid) {
-    ArchiveData::GetInstance().UseMoney(-(reward - _paid));
-    _paid = reward;
-  }
+  _reward.Settle(reward);  // a second deactivation never pays twice
   kit::TweenEventDispatcher::Instance().RemoveListener(kDoubleRewardEvent, _doubleToken);
   _doubleToken = 0;
   auto& bus = EventDispatcher::GetInstance().GetEventManagerInstance();
@@ -311,7 +307,7 @@ engine::Routine GameController::OnFinishStep(bool success) {
     Play(_clips.failed);
   }
   reward = (10 * (level / 5) + 1000) * enemiesCount;
-  _finished = true;
+  _reward.Finish();
   if (finish) finish->SetReward(reward, false);
   GameEndAdsDeal();
   RateUsDeal();
@@ -330,19 +326,12 @@ void GameController::RateUsDeal() {
 }
 
 void GameController::OnDoubleClick(const kit::TweenEvent&) {
-  // Only a finished mission has a reward to double, and only once.
-  if (!_finished || _doubled) return;
-  auto* ads = AdIronSourcesManager::Instance();
-  if (!ads || !ads->rewardedVideoLoaded) return;
-  engine::Ref<GameController> self(this);
-  ads->ShowRewardVedio([self](bool complete) {
-    if (auto* gc = self.get()) gc->OnVedioComplete(complete);
-  });
+  _reward.OfferDouble(engine::Ref<engine::Component>(this),
+                      [this](bool complete) { OnVedioComplete(complete); });
 }
 
 void GameController::OnVedioComplete(bool complete) {
-  if (!complete || _doubled) return;
-  _doubled = true;
+  if (!complete || !_reward.TakeDouble()) return;
   reward *= 2;
   if (rt_Finish)
     if (auto* finish = rt_Finish->GetComponentInChildren<UIFinish>(true))

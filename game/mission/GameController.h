@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/res/ComponentRegistry.h"
 #include "game/mission/MissionAudio.h"
+#include "game/mission/MissionReward.h"
 
 namespace engine {
 class Animator;
@@ -170,9 +171,7 @@ class GameController : public engine::Component {
 
   std::uint64_t _doubleToken = 0;
   engine::TimerId _showTimer = 0;
-  bool _finished = false;  // the end sequence set the reward
-  bool _doubled = false;
-  int _paid = 0;  // coins already paid into the archive
+  mission::MissionReward _reward;  // paid once, doubled once
   struct Clips {
     mission::Clip start, success, failed, warn[5], explode, warnPickup, complete;
   } _clips;

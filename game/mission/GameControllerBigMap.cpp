@@ -95,10 +95,7 @@ void GameControllerBigMap::OnEnable() {
 }
 
 void GameControllerBigMap::OnDisable() {
-  if (reward != _paid) {
-    ArchiveData::GetInstance().UseMoney(-(reward - _paid));
-    _paid = reward;
-  }
+  _reward.Settle(reward);  // a second deactivation never pays twice
   kit::TweenEventDispatcher::Instance().RemoveListener(kDoubleRewardEvent, _doubleToken);
   _doubleToken = 0;
   auto& bus = EventDispatcher::GetInstance().GetEventManagerInstance();
@@ -294,24 +291,18 @@ engine::Routine GameControllerBigMap::OnFinishStep(bool success) {
     mission::PlayOnce(audioSource.get(), _failed);
   }
   reward = 50 * enemyDeathCounter;
-  _finished = true;
+  _reward.Finish();
   if (finish) finish->SetReward(reward, false);
   if (auto* once = LoadingOnces::Instance()) ++once->playTimes;
 }
 
 void GameControllerBigMap::OnDoubleClick(const kit::TweenEvent&) {
-  if (!_finished || _doubled) return;
-  auto* ads = AdIronSourcesManager::Instance();
-  if (!ads || !ads->rewardedVideoLoaded) return;
-  engine::Ref<GameControllerBigMap> self(this);
-  ads->ShowRewardVedio([self](bool complete) {
-    if (auto* gc = self.get()) gc->OnVedioComplete(complete);
-  });
+  _reward.OfferDouble(engine::Ref<engine::Component>(this),
+                      [this](bool complete) { OnVedioComplete(complete); });
 }
 
 void GameControllerBigMap::OnVedioComplete(bool complete) {
-  if (!complete || _doubled) return;
-  _doubled = true;
+  if (!complete || !_reward.TakeDouble()) return;
   reward *= 2;
   if (rt_Finish)
     if (auto* finish = rt_Finish->GetComponentInChildren<UIFinish>(true))

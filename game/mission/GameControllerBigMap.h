@@ -11,6 +11,7 @@
 #include "engine/res/ComponentRegistry.h"
 #include "game/mission/GameController.h"
 #include "game/mission/MissionAudio.h"
+#include "game/mission/MissionReward.h"
 
 namespace kit {
 class PlayerController;
@@ -94,9 +95,7 @@ class GameControllerBigMap : public engine::Component {
   bool IsFinal() const { return curStatu == GameStatu::SUCCESS || curStatu == GameStatu::FAILD; }
 
   std::uint64_t _doubleToken = 0;
-  bool _finished = false;
-  bool _doubled = false;
-  int _paid = 0;
+  mission::MissionReward _reward;  // paid once, doubled once
   mission::Clip _start, _success, _failed;
 };
 

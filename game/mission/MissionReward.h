@@ -1,0 +1,32 @@
+#pragma once
+// The coins a mission's end earns: paid into the archive once, whatever deactivates the
+// controller, and doubled at most once by a rewarded video after the end.
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace game::mission {
+
+class MissionReward {
+ public:
+  void Finish() { _finished = true; }
+  bool finished() const { return _finished; }
+
+  // Pays what `reward` adds over what was paid before.
+  void Settle(int reward);
+
+  // Shows the double-reward video when the mission is over, not yet doubled and a video is
+  // ready; `onComplete` gets the video's answer, and only while `owner` still exists.
+  void OfferDouble(engine::Ref<engine::Component> owner, std::function<void(bool)> onComplete);
+
+  // True once, after the end: the caller doubles its reward then.
+  bool TakeDouble();
+
+ private:
+  bool _finished = false;
+  bool _doubled = false;
+  int _paid = 0;
+};
+
+}  // namespace game::mission

@@ -200,16 +200,41 @@ void PlayerController::ApplyZoom(bool on, float fov) {
   }
 }
 
+WeaponBehavior* PlayerController::ZoomGun(const InputSource& in) const {
+  WeaponHolder* h = weaponHolder();
+  WeaponBehavior* gun = h && !h->pullGrenadeState ? h->CurrentWeaponBehavior() : nullptr;
+  if (!gun || !in.zoomHold || !gun->canZoom || gun->reloading()) return nullptr;
+  return gun->kind == WeaponKind::Grenade ? nullptr : gun;
+}
+
+void PlayerController::FeedWalker(Walker& w) const {
+  InputSource* in = input();
+  if (_hidden) return;
+  if (dead || restarting || !in) {
+    w.inputMove = glm::vec2(0.0f);
+    w.inputRun = w.inputJump = w.inputCrouch = false;
+    w.zoomBlocksMovement = false;
+    return;
+  }
+  glm::vec2 move(std::clamp(Finite(in->moveX), -kMoveRange, kMoveRange),
+                 std::clamp(Finite(in->moveY), -kMoveRange, kMoveRange));
+  const float amount = glm::length(move);
+  glm::vec2 m = move / kMoveRange;
+  if (glm::length(m) > 1.0f) m = glm::normalize(m);
+  w.inputMove = m;
+  w.inputRun = amount > kRunAbove || in->sprintHold;
+  w.inputJump = w.inputJump || in->jumpPress;  // a press seen after the walker moved waits
+  w.inputCrouch = in->crouchHold;
+  const WeaponBehavior* zoomGun = ZoomGun(*in);
+  w.zoomBlocksMovement = zoomGun && zoomGun->scoped;
+}
+
 void PlayerController::Update() {
   if (_hidden) return;
   Walker* w = walker();
   InputSource* in = input();
   if (dead || restarting || !in) {
-    if (w) {
-      w->inputMove = glm::vec2(0.0f);
-      w->inputRun = w->inputJump = w->inputCrouch = false;
-      w->zoomBlocksMovement = false;
-    }
+    if (w) FeedWalker(*w);
     if (zoomed) {
       zoomed = false;
       ApplyZoom(false, 0.0f);
@@ -217,17 +242,7 @@ void PlayerController::Update() {
     if (ShooterHooks::scopeZoom) ShooterHooks::scopeZoom(false);
     return;
   }
-  glm::vec2 move(std::clamp(Finite(in->moveX), -kMoveRange, kMoveRange),
-                 std::clamp(Finite(in->moveY), -kMoveRange, kMoveRange));
-  const float amount = glm::length(move);
-  if (w) {
-    glm::vec2 m = move / kMoveRange;
-    if (glm::length(m) > 1.0f) m = glm::normalize(m);
-    w->inputMove = m;
-    w->inputRun = amount > kRunAbove || in->sprintHold;
-    w->inputJump = in->jumpPress;
-    w->inputCrouch = in->crouchHold;
-  }
+  if (w) FeedWalker(*w);
   if (auto* l = look()) l->AddInput(in->lookX, in->lookY);
   DriveWeapons(*in);
 }
@@ -243,9 +258,7 @@ void PlayerController::DriveWeapons(InputSource& in) {
     if (h->UpdateGrenade(in.grenadeHold)) in.grenadeHold = false;
   }
   WeaponBehavior* gun = h && !h->pullGrenadeState ? h->CurrentWeaponBehavior() : nullptr;
-  const bool wantZoom = gun && in.zoomHold && gun->canZoom && !gun->reloading() &&
-                        gun->kind != WeaponKind::Grenade;
-  zoomed = wantZoom;
+  zoomed = ZoomGun(in) != nullptr;
   ApplyZoom(zoomed, gun ? gun->zoomFov : 0.0f);
   const bool scopedIn = zoomed && gun->scoped;
   if (w) w->zoomBlocksMovement = scopedIn;

@@ -17,6 +17,7 @@ class InputSource;
 class Walker;
 class CameraLook;
 class WeaponHolder;
+class WeaponBehavior;
 class WeaponEffects;
 
 class PlayerController : public engine::Component {
@@ -58,6 +59,11 @@ class PlayerController : public engine::Component {
 
   void Read(engine::FieldReader& r) override;
   void Awake() override;
+  // This frame's controls into the walker; the walker asks before it moves, so a press
+  // moves the player in the frame it happens whichever component updates first.
+  void FeedWalker(Walker& w) const;
+  // The gun in hand when the controls zoom it, else null.
+  WeaponBehavior* ZoomGun(const InputSource& in) const;
   void Update() override;
   void OnTriggerEnter(const engine::TriggerInfo& t) override;
   void OnTriggerExit(const engine::TriggerInfo& t) override;

@@ -11,6 +11,7 @@
 #include "engine/res/FieldReader.h"
 #include "kit/shooter/InputSource.h"
 #include "kit/shooter/LadderHandler.h"
+#include "kit/shooter/PlayerController.h"
 #include "kit/shooter/ShotImpact.h"
 
 namespace kit {
@@ -84,6 +85,7 @@ void Walker::Update() {
   auto* cc = Capsule();
   const float dt = engine::Time::deltaTime();
   if (!cc || !cc->isActiveAndEnabled() || !(dt > 0.0f)) return;
+  if (auto* pc = gameObject()->GetComponent<PlayerController>()) pc->FeedWalker(*this);
 
   if (inputCrouch && !crouched && !climbing) {
     crouched = true;
@@ -109,9 +111,11 @@ void Walker::Update() {
     fwd = glm::length(fwd) > 1e-4f ? glm::normalize(fwd) : glm::vec3(0, 0, 1);
     const glm::vec3 right(fwd.z, 0.0f, -fwd.x);
     const float amount = glm::length(in);
-    float speed = crouched ? crouchSpeed * amount
-                  : inputRun ? std::max(walkSpeed * std::min(amount * 2.0f, 1.0f), runSpeed * amount)
-                             : walkSpeed * std::min(amount * 2.0f, 1.0f);
+    // Half the stick is full walking (or crouching) pace; beyond it only running is faster.
+    const float pace = std::min(amount * 2.0f, 1.0f);
+    float speed = crouched    ? crouchSpeed * pace
+                  : inputRun ? std::max(walkSpeed * pace, runSpeed * amount)
+                             : walkSpeed * pace;
     glm::vec3 planar(0.0f);
     if (amount > 1e-4f) planar = glm::normalize(right * in.x + fwd * in.y) * speed;
     _velocity.x = planar.x;

@@ -70,7 +70,7 @@ void WeaponHolder::SetUsable(int number, bool usable) {
       _granted.erase(number);
   }
   if (!usable && number == currentWeapon && !_refreshing && !pullGrenadeState) {
-    if (!SelectWeapon(firstWeapon)) SelectNext(1);
+    SelectStartingWeapon();
   }
 }
 
@@ -111,6 +111,14 @@ bool WeaponHolder::SelectNext(int direction) {
   return false;
 }
 
+bool WeaponHolder::SelectStartingWeapon() {
+  if (SelectWeapon(firstWeapon)) return true;
+  // The lowest-numbered usable gun, whatever was in hand before.
+  for (int i = 0; i < static_cast<int>(weaponOrder.size()); ++i)
+    if (i != grenadeWeapon && IsUsable(i) && SelectWeapon(i)) return true;
+  return false;
+}
+
 void WeaponHolder::RefreshOwnedGuns() {
   if (ShooterHooks::refreshOwnedGuns) {
     _refreshing = true;
@@ -121,7 +129,7 @@ void WeaponHolder::RefreshOwnedGuns() {
     if (n >= 0 && static_cast<std::size_t>(n) < weaponOrder.size()) weaponOrder[n].have = true;
   if (pullGrenadeState) return;  // the throw puts the right gun back
   if (IsUsable(currentWeapon) && CurrentWeaponBehavior()) return;
-  if (!SelectWeapon(firstWeapon) && !SelectNext(1)) SelectWeapon(grenadeWeapon);
+  if (!SelectStartingWeapon()) SelectWeapon(grenadeWeapon);
 }
 
 void WeaponHolder::FindGrenade() {
@@ -148,7 +156,7 @@ void WeaponHolder::Start() {
     ShooterHooks::refreshOwnedGuns(*this);
     _refreshing = false;
   }
-  if (SelectWeapon(firstWeapon) || SelectNext(1) || SelectWeapon(grenadeWeapon)) return;
+  if (SelectStartingWeapon() || SelectWeapon(grenadeWeapon)) return;
   engine::Log::Warning("WeaponHolder: no usable gun; the player is unarmed");
   for (auto& s : weaponOrder)
     if (auto* g = s.obj.get()) g->SetActive(false);
@@ -162,7 +170,7 @@ bool WeaponHolder::GrenadeAvailable() const {
 void WeaponHolder::ResetGrenadeState() {
   if (!pullGrenadeState) return;
   pullGrenadeState = false;
-  if (!SelectWeapon(_beforeGrenade) && !SelectWeapon(firstWeapon)) SelectNext(1);
+  if (!SelectWeapon(_beforeGrenade)) SelectStartingWeapon();
 }
 
 void WeaponHolder::ThrowGrenade() {

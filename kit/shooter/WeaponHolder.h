@@ -34,6 +34,8 @@ class WeaponHolder : public engine::Component {
   bool SelectWeapon(int number);
   // The next (+1) or previous (-1) usable gun after the current one, grenade left out.
   bool SelectNext(int direction);
+  // The starting gun `firstWeapon`, else the first usable one; false when none is.
+  bool SelectStartingWeapon();
   // Re-reads what may be used (the game's hook) and keeps the current gun if still usable.
   void RefreshOwnedGuns();
   int UsableCount() const;

@@ -5,13 +5,14 @@
 
 namespace engine {
 namespace {
-constexpr std::array<std::pair<int, std::string_view>, 6> kNames{{
+constexpr std::array<std::pair<int, std::string_view>, 7> kNames{{
     {kLayerDefault, "Default"},
     {kLayerTransparentFX, "TransparentFX"},
     {kLayerIgnoreRaycast, "IgnoreRaycast"},
     {kLayerPlayer, "Player"},
     {kLayerSoldier, "Soldier"},
     {kLayerEnemyHit, "EnemyHit"},
+    {kLayerAllyHit, "AllyHit"},
 }};
 }  // namespace
 

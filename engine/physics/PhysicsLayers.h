@@ -14,6 +14,7 @@ constexpr int kLayerPlayer = 11;
 constexpr int kLayerSoldier = 13;
 constexpr int kLayer17 = 17;
 constexpr int kLayerEnemyHit = 25;
+constexpr int kLayerAllyHit = 26;  // allies' hit volumes: shots and blood, never movement
 constexpr int kLayer27 = 27;
 
 using LayerMask = std::uint32_t;

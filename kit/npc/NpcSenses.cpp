@@ -61,9 +61,9 @@ bool LineOfSight(const glm::vec3& from, const glm::vec3& to) {
 
 void KeepHitVolumesNonSolid() {
   auto& physics = engine::Physics::Instance();
-  for (int layer = 0; layer < engine::kLayerCount; ++layer)
-    if (physics.GetLayerCollision(engine::kLayerEnemyHit, layer))
-      physics.SetLayerCollision(engine::kLayerEnemyHit, layer, false);
+  for (int hit : {engine::kLayerEnemyHit, engine::kLayerAllyHit})
+    for (int layer = 0; layer < engine::kLayerCount; ++layer)
+      if (physics.GetLayerCollision(hit, layer)) physics.SetLayerCollision(hit, layer, false);
 }
 
 PlayerController* LivingPlayer() {

@@ -47,7 +47,8 @@ void WeaponEffects::ImpactEffects(engine::Collider* hitCollider, const glm::vec3
   const glm::vec3 n = SafeNormal(normal);
   const int layer = hitCollider && hitCollider->gameObject() ? hitCollider->gameObject()->layer()
                                                              : engine::kLayerDefault;
-  if (layer == engine::kLayerSoldier || layer == engine::kLayerEnemyHit) {
+  if (layer == engine::kLayerSoldier || layer == engine::kLayerEnemyHit ||
+      layer == engine::kLayerAllyHit) {
     BloodEffect(point, n);
     return;
   }

@@ -60,6 +60,15 @@ TEST_F(NpcBehaviourTest, PatrolsItsRouteFromTheFirstWaypointInOrder) {
   EXPECT_EQ(s.ai->mode(), kit::NpcMode::Patrol);
 }
 
+TEST_F(NpcBehaviourTest, NoSidesHitVolumesBlockCapsulesOrBodies) {
+  Dummy({0, 0, 0}, 2);
+  auto& physics = engine::Physics::Instance();
+  for (int hit : {engine::kLayerEnemyHit, engine::kLayerAllyHit})
+    for (int other : {engine::kLayerDefault, engine::kLayerPlayer, engine::kLayerSoldier,
+                      engine::kLayerEnemyHit, engine::kLayerAllyHit})
+      EXPECT_FALSE(physics.GetLayerCollision(hit, other)) << hit << " with " << other;
+}
+
 TEST_F(NpcBehaviourTest, SeesOpponentsInViewAndInTheOpenOnly) {
   struct Case {
     const char* what;

@@ -78,26 +78,21 @@ std::size_t Effects::liveCount() const { return _entries.size(); }
 
 void Effects::Clear() { _entries.clear(); }
 
+void Effects::FollowScene() {
+  // A new scene starts with a clean sky: last level's smoke does not follow.
+  const std::uint64_t scene = World::Instance().ActiveScene().serial();
+  if (scene == _scene) return;
+  _scene = scene;
+  Clear();
+}
+
 void Effects::WatchWorld() {
-  auto& world = World::Instance();
-  const std::int64_t frame = Time::frameCount();
-  // The hook has run this frame or the last unless the world dropped it (or never had it).
-  const bool alive = _hook != 0 && frame >= _hookFrame && frame <= _hookFrame + 1;
-  if (alive) return;
-  if (_hook != 0) world.RemoveFrameHook(_hook);
-  _hook = world.AddFrameHook([this] { FrameTick(); });
-  _hookFrame = frame;
-  _scene = &world.ActiveScene();
+  FollowScene();
+  _hook.Ensure();
 }
 
 void Effects::FrameTick() {
-  _hookFrame = Time::frameCount();
-  // A new scene starts with a clean sky: last level's smoke does not follow.
-  const Scene* scene = &World::Instance().ActiveScene();
-  if (scene != _scene) {
-    _scene = scene;
-    Clear();
-  }
+  FollowScene();
   Update(Time::deltaTime());
 }
 

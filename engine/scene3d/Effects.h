@@ -5,6 +5,7 @@
 #include <deque>
 #include <glm/glm.hpp>
 
+#include "engine/core/FrameHookSlot.h"
 #include "engine/render/RenderFrame.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class Effects {
     glm::vec3 a{0.0f}, b{0.0f};  // sprite centre, or line ends
     glm::vec3 velocity{0.0f};
     glm::vec4 color{1.0f};
-    glm::vec2 size{1.0f};        // sprite size, or line width in x
+    glm::vec2 size{1.0f};  // sprite size, or line width in x
     float growth = 0.0f;
     float life = 0.0f;
     double born = 0.0;
@@ -43,14 +44,14 @@ class Effects {
     bool line = false;
   };
   void Add(const Entry& e);
+  void FollowScene();
   void WatchWorld();
   void FrameTick();
 
   std::deque<Entry> _entries;
   double _now = 0.0;
-  std::uint64_t _hook = 0;
-  std::int64_t _hookFrame = -1;
-  const Scene* _scene = nullptr;
+  FrameHookSlot _hook{[this] { FrameTick(); }};
+  std::uint64_t _scene = 0;  // serial of the scene the effects belong to
 };
 
 }  // namespace engine

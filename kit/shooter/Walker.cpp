@@ -113,7 +113,7 @@ void Walker::Update() {
     const float amount = glm::length(in);
     // Half the stick is full walking (or crouching) pace; beyond it only running is faster.
     const float pace = std::min(amount * 2.0f, 1.0f);
-    float speed = crouched    ? crouchSpeed * pace
+    float speed = crouched   ? crouchSpeed * pace
                   : inputRun ? std::max(walkSpeed * pace, runSpeed * amount)
                              : walkSpeed * pace;
     glm::vec3 planar(0.0f);

@@ -34,11 +34,11 @@ void WeaponHolder::Read(engine::FieldReader& r) {
       continue;
     }
     if (auto it = e.find("have"); it != e.end() && it->is_boolean()) weaponOrder[i].have = *it;
-    r.Pending().push_back({e["obj"].get<std::string>(), where, true,
-                           [this, i](engine::GameObject* g) {
-                             weaponOrder[i].obj = engine::Ref<engine::GameObject>(g);
-                             return g != nullptr;
-                           }});
+    r.Pending().push_back(
+        {e["obj"].get<std::string>(), where, true, [this, i](engine::GameObject* g) {
+           weaponOrder[i].obj = engine::Ref<engine::GameObject>(g);
+           return g != nullptr;
+         }});
   }
 }
 
@@ -55,9 +55,7 @@ WeaponBehavior* WeaponHolder::CurrentWeaponBehavior() const {
 
 bool WeaponHolder::Exists(int number) const { return Get(number) != nullptr; }
 
-bool WeaponHolder::IsUsable(int number) const {
-  return Exists(number) && weaponOrder[number].have;
-}
+bool WeaponHolder::IsUsable(int number) const { return Exists(number) && weaponOrder[number].have; }
 
 void WeaponHolder::SetUsable(int number, bool usable) {
   if (number < 0 || static_cast<std::size_t>(number) >= weaponOrder.size()) return;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/FrameHookSlot.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "kit/touch/TouchRouter.h"
-#include "kit/tween/FrameHookSlot.h"
 
 namespace kit {
 
@@ -19,7 +19,8 @@ TouchControls& TouchControls::Instance() {
   return *instance;
 }
 
-TouchControls::TouchControls() : _hook(std::make_unique<FrameHookSlot>([this] { Refresh(); })) {
+TouchControls::TouchControls()
+    : _hook(std::make_unique<engine::FrameHookSlot>([this] { Refresh(); })) {
   AddStandardLayout();
 }
 

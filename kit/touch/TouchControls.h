@@ -18,9 +18,11 @@
 #include "kit/touch/TouchControlsView.h"
 #include "kit/touch/TouchPad.h"
 
-namespace kit {
-
+namespace engine {
 class FrameHookSlot;
+}
+
+namespace kit {
 
 class TouchControls {
  public:
@@ -78,7 +80,7 @@ class TouchControls {
   std::vector<std::unique_ptr<Control>> _controls;
   DesktopSettings _desktop;
   std::optional<KeyBindings> _bindings;
-  std::unique_ptr<FrameHookSlot> _hook;
+  std::unique_ptr<engine::FrameHookSlot> _hook;
   std::optional<std::int64_t> _updatedFrame;
 };
 

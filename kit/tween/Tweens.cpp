@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "kit/tween/FrameHookSlot.h"
+#include "engine/core/FrameHookSlot.h"
 #include "kit/tween/TweenCore.h"
 
 namespace kit {
@@ -13,7 +13,7 @@ namespace {
 
 struct Runner {
   std::vector<std::shared_ptr<TweenCore>> tweens;
-  FrameHookSlot hook{[] { Tweens::Tick(); }};
+  engine::FrameHookSlot hook{[] { Tweens::Tick(); }};
   int ticking = 0;  // while above 0, dropping waits for the end of the tick
 };
 

@@ -1,4 +1,4 @@
-#include "kit/tween/FrameHookSlot.h"
+#include "engine/core/FrameHookSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using FrameHookSlotTest = kittest::TweenFixture;
 // function runs exactly once per world frame.
 TEST_F(FrameHookSlotTest, RunsOncePerFrameThroughResetsAndSceneSwaps) {
   int runs = 0;
-  auto slot = std::make_unique<kit::FrameHookSlot>([&runs] { ++runs; });
+  auto slot = std::make_unique<engine::FrameHookSlot>([&runs] { ++runs; });
   auto& world = engine::World::Instance();
   int frames = 0;
   const auto tick = [&](int n) {

@@ -8,10 +8,6 @@
 #include <functional>
 
 namespace engine {
-class Scene;
-}
-
-namespace kit {
 
 class FrameHookSlot {
  public:
@@ -33,7 +29,7 @@ class FrameHookSlot {
   std::function<void()> _fn;
   std::uint64_t _id = 0;
   std::int64_t _lastFrame = 0;
-  const engine::Scene* _scene = nullptr;
+  std::uint64_t _scene = 0;  // serial of the active scene when it last ran
 };
 
-}  // namespace kit
+}  // namespace engine

@@ -25,6 +25,7 @@
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/CameraLook.h"
 #include "kit/shooter/PlayerController.h"
+#include "kit/shooter/ShooterHooks.h"
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponHolder.h"
 #include "kit/touch/TouchControls.h"
@@ -52,9 +53,12 @@ class HudFixture : public game::testutil::ShopTest {
     kit::TouchControls::Instance().SetBindings(kit::KeyBindings::Defaults());
     kit::TweenEventDispatcher::Instance().Clear();
     game::GameValue::staus = game::GameStatu::InGame;
+    // A level loaded by an earlier test leaves the game's hooks in; these tests own the guns.
+    kit::ShooterHooks::Clear();
   }
   void TearDown() override {
     kit::Tweens::KillAll();
+    kit::ShooterHooks::Clear();
     game::GameController::instance = nullptr;
     engine::Time::SetTimeScale(1.0f);
     ShopTest::TearDown();

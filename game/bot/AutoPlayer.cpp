@@ -15,6 +15,9 @@
 #include "game/frame/GameManager.h"
 #include "game/hud/WeaponChooseInGame.h"
 #include "game/hud/WeaponChooseItemInGame.h"
+#include "game/menus/PurchasePanel.h"
+#include "game/ui/GameUtility.h"
+#include "kit/npc/LocationDamage.h"
 #include "kit/npc/NpcAI.h"
 #include "kit/npc/NpcRegistry.h"
 #include "kit/npc/WaypointGroup.h"
@@ -35,6 +38,7 @@ constexpr engine::LayerMask kSolid =
     ~engine::LayerBit(engine::kLayerEnemyHit) & ~engine::LayerBit(engine::kLayer27);
 constexpr double kLevelScanEvery = 0.5;
 constexpr double kAttachEvery = 0.25;
+constexpr double kOfferTapEvery = 0.5;  // real seconds: the tap comes a moment after the panel
 
 class PhysicsBotWorld : public BotWorld {
  public:
@@ -65,6 +69,25 @@ glm::vec3 Flat(const glm::vec3& v) {
 float PitchOf(const glm::vec3& forward) {
   const float len = glm::length(forward);
   return len > 1e-5f ? glm::degrees(std::asin(std::clamp(forward.y / len, -1.0f, 1.0f))) : 0.0f;
+}
+
+// Where to shoot a soldier: the middle of its largest plain hit box (the chest of a man, the
+// hull of a gunship); without hit boxes, a little below the eyes.
+glm::vec3 AimPointOf(const kit::NpcAI& npc) {
+  glm::vec3 best = npc.eyePosition() - glm::vec3(0.0f, 0.35f, 0.0f);
+  float bestVolume = 0.0f;
+  for (auto* part : npc.gameObject()->GetComponentsInChildren<kit::LocationDamage>()) {
+    if (part->damageMultiplier < 1.0f || part->damageMultiplier >= 2.0f) continue;
+    auto* collider = part->gameObject()->GetComponent<engine::Collider>();
+    if (!collider || !collider->enabled()) continue;
+    const auto b = collider->bounds();
+    const float volume = b.extents.x * b.extents.y * b.extents.z;
+    if (volume > bestVolume) {
+      bestVolume = volume;
+      best = b.center;
+    }
+  }
+  return best;
 }
 
 std::uint64_t g_attachHook = 0;
@@ -208,6 +231,8 @@ void AutoPlayer::Sense() {
       s.reserve = gun->ammo;
       s.reloading = gun->reloading();
       s.semiAuto = gun->semiAuto;
+      s.canZoom = gun->canZoom;
+      s.scoped = gun->scoped;
     }
   }
   auto& archive = ArchiveData::GetInstance();
@@ -217,8 +242,7 @@ void AutoPlayer::Sense() {
     BotContact c;
     c.id = reinterpret_cast<std::uintptr_t>(npc);
     c.position = npc->transform()->position();
-    // The chest sits a little below the eyes.
-    c.chest = npc->eyePosition() - glm::vec3(0.0f, 0.35f, 0.0f);
+    c.chest = AimPointOf(*npc);
     c.zombie = npc->zombie;
     (npc->factionNum == 1 ? s.allies : s.enemies).push_back(c);
   }
@@ -245,7 +269,7 @@ void AutoPlayer::Write(const BotCommand& cmd) {
   in->reloadPress = cmd.reloadPress;
   in->jumpPress = cmd.jumpPress;
   in->grenadeHold = cmd.grenadeHold;
-  in->zoomHold = false;
+  in->zoomHold = cmd.zoomHold;
   _askedYaw = cmd.yawDegrees;
   _askedPitch = cmd.pitchDegrees;
 }
@@ -274,6 +298,23 @@ void AutoPlayer::TapMedicalKit() {
   if (manager->isShowWeaponChoosePlane) manager->ShowWeaponChooseInGame(false);
 }
 
+void AutoPlayer::DeclineGunOffer() {
+  // A pickup's gun offer freezes the level until it is answered: tap its close button, as a
+  // player who does not want to watch the video would.
+  const double now = engine::Time::unscaledTime();
+  if (now < _nextOfferTap) return;
+  _nextOfferTap = now + kOfferTapEvery;
+  engine::Button* close = nullptr;
+  engine::World::Instance().ForEachObject([&](engine::GameObject& g) {
+    if (close || !g.activeInHierarchy() || !g.GetComponent<PurchasePanel>()) return;
+    close = GameUtility::FindDeepChild<engine::Button>(&g, "Button_Close");
+  });
+  if (close && close->gameObject()->activeInHierarchy()) {
+    engine::Log::Info("autoplay: declining the gun offer");
+    close->Click();
+  }
+}
+
 void AutoPlayer::Update() {
   if (!_input) Bind();
   if (_healStep > 0) {
@@ -297,6 +338,7 @@ void AutoPlayer::Update() {
   if (_senses.dt <= 0.0f) {
     Write(BotCommand{});
     _askedYaw = _askedPitch = 0.0f;
+    DeclineGunOffer();
     return;
   }
   const BotCommand cmd = _brain.Think(_senses, LevelGeometry());

@@ -2,7 +2,8 @@
 // The bot on the player's object. Each frame it reads the level (soldiers from the registry,
 // the bomb zone, waypoints, sight lines), lets BotBrain decide, and writes the decision into
 // the same input values the player's controls write; the look turns only through look input,
-// as a mouse would turn it. Medical kits are used by tapping them in the weapon panel.
+// as a mouse would turn it. Medical kits are used by tapping them in the weapon panel, and a
+// pickup's gun offer is turned down with its close button.
 #include <cstdint>
 #include <glm/glm.hpp>
 
@@ -45,6 +46,7 @@ class AutoPlayer : public engine::Component {
   void RefreshLevel();
   void Write(const BotCommand& cmd);
   void TapMedicalKit();
+  void DeclineGunOffer();
   void ReleaseInput();
 
   BotBrain _brain;
@@ -61,6 +63,7 @@ class AutoPlayer : public engine::Component {
   float _askedYaw = 0.0f, _askedPitch = 0.0f;
   glm::vec3 _lastForward{0.0f}, _lastRight{0.0f};
   int _healStep = 0;
+  double _nextOfferTap = -1.0;
 };
 
 }  // namespace game

@@ -101,11 +101,16 @@ glm::vec3 BotBrain::PlanMove(const BotSenses& s, const BotWorld& world, const Bo
       if (away == glm::vec3(0.0f)) away = Flat(-s.forward);
       return away;
     }
-    _mode = Mode::Bomb;
-    const float hold = std::max(0.3f, s.bombRadius * 0.35f);
-    if (d <= hold) return glm::vec3(0.0f);
-    if (d < 3.0f) speed = 1.2f;  // walk the last metres so the zone is not overrun
-    return FollowPath(s, world, *s.bomb);
+    // Every hit resets the defusing, so enemies in sight are dealt with first.
+    const bool threat = target && _targetVisible &&
+                        FlatDistance(s.position, target->position) < kEngageRange;
+    if (!threat) {
+      _mode = Mode::Bomb;
+      const float hold = std::max(0.3f, s.bombRadius * 0.35f);
+      if (d <= hold) return glm::vec3(0.0f);
+      if (d < 3.0f) speed = 1.2f;  // walk the last metres so the zone is not overrun
+      return FollowPath(s, world, *s.bomb);
+    }
   }
   if (target) {
     const float d = FlatDistance(s.position, target->position);
@@ -141,12 +146,27 @@ glm::vec3 BotBrain::PlanMove(const BotSenses& s, const BotWorld& world, const Bo
   return FollowPath(s, world, _roamGoal);
 }
 
-void BotBrain::Aim(const BotSenses& s, const glm::vec3& point, float pitchOffset, BotCommand& cmd,
-                   float& yawError, float& pitchError) const {
+void BotBrain::Aim(const BotSenses& s, const glm::vec3& point, float pitchOffset, bool onTarget,
+                   BotCommand& cmd, float& yawError, float& pitchError) {
   const glm::vec3 to = point - s.eye;
   const float len = glm::length(to);
   yawError = pitchError = 0.0f;
-  if (len < 1e-4f) return;
+  if (len < 1e-4f) {
+    _trackId = 0;
+    return;
+  }
+  // A moving target (or the bot's own side step) turns the bearing every frame; adding that
+  // turn keeps the crosshair on it instead of trailing behind.
+  const float bearing = glm::degrees(std::atan2(to.x, to.z));
+  const float elevation = glm::degrees(std::asin(std::clamp(to.y / len, -1.0f, 1.0f)));
+  float leadYaw = 0.0f, leadPitch = 0.0f;
+  if (onTarget && _trackId == _targetId) {
+    leadYaw = std::remainder(bearing - _trackBearing, 360.0f);
+    leadPitch = elevation - _trackElevation;
+  }
+  _trackId = onTarget ? _targetId : 0;
+  _trackBearing = bearing;
+  _trackElevation = elevation;
   const glm::vec3 fwd = Flat(s.forward), right = Flat(s.right), toFlat = Flat(to);
   if (toFlat != glm::vec3(0.0f) && fwd != glm::vec3(0.0f))
     yawError = glm::degrees(std::atan2(glm::dot(toFlat, right), glm::dot(toFlat, fwd)));
@@ -155,8 +175,8 @@ void BotBrain::Aim(const BotSenses& s, const glm::vec3& point, float pitchOffset
   pitchError = wanted - have;
   const float share = std::min(1.0f, kAimGain * s.dt);
   const float limit = kMaxTurn * s.dt;
-  cmd.yawDegrees = std::clamp(yawError * share, -limit, limit);
-  cmd.pitchDegrees = std::clamp(pitchError * share, -limit, limit);
+  cmd.yawDegrees = std::clamp(yawError * share + leadYaw, -limit, limit);
+  cmd.pitchDegrees = std::clamp(pitchError * share + leadPitch, -limit, limit);
 }
 
 bool BotBrain::AllyInLine(const BotSenses& s, const glm::vec3& aimPoint) const {
@@ -190,12 +210,14 @@ void BotBrain::EndBurst(BotCommand& cmd) {
 }
 
 void BotBrain::Shoot(const BotSenses& s, const BotContact* target, float yawError,
-                     float pitchError, BotCommand& cmd) {
+                     float pitchError, bool zoomed, BotCommand& cmd) {
   bool canShoot = target && _targetVisible && s.haveGun && s.magazine > 0 && !s.reloading &&
                   _grenadeUntil < _time;
   if (canShoot) {
     const float dist = std::max(0.5f, glm::distance(s.eye, target->chest));
-    const float tolerance = std::max(1.5f, glm::degrees(std::atan(0.35f / dist)));
+    // Down the sights the shots go where the aim is, so the aim must be on the body.
+    const float tolerance = zoomed ? std::max(0.4f, glm::degrees(std::atan(0.25f / dist)))
+                                   : std::max(1.5f, glm::degrees(std::atan(0.35f / dist)));
     canShoot = std::fabs(yawError) < tolerance && std::fabs(pitchError) < tolerance * 1.5f &&
                !AllyInLine(s, target->chest);
   }
@@ -275,17 +297,20 @@ BotCommand BotBrain::Think(const BotSenses& s, const BotWorld& world) {
   const bool holdingGrenade = _time < _grenadeUntil;
   glm::vec3 aimPoint = s.eye + Flat(s.forward) * 10.0f;
   float pitchOffset = 0.0f;
-  if (target && (_targetVisible || !wantsToMove || backing))
+  bool onTarget = false;
+  if (target && (_targetVisible || !wantsToMove || backing)) {
     aimPoint = target->chest;
-  else if (wantsToMove && !backing)
+    onTarget = true;
+  } else if (wantsToMove && !backing) {
     aimPoint = s.eye + (dir != glm::vec3(0.0f) ? dir : wanted) * 10.0f;
+  }
   if (holdingGrenade && target) {
     const float d = FlatDistance(s.position, target->position);
     pitchOffset = 0.5f * glm::degrees(std::asin(std::min(1.0f, kGravity * d /
                                                                    (kThrowSpeed * kThrowSpeed))));
   }
   float yawError = 0.0f, pitchError = 0.0f;
-  Aim(s, aimPoint, pitchOffset, cmd, yawError, pitchError);
+  Aim(s, aimPoint, pitchOffset, onTarget, cmd, yawError, pitchError);
 
   // Grenades: now and then at a group in view, with nobody of ours near it.
   if (!holdingGrenade && target && _targetVisible && s.grenades > 0 && _time >= _nextGrenade &&
@@ -306,7 +331,11 @@ BotCommand BotBrain::Think(const BotSenses& s, const BotWorld& world) {
     _nextReload = _time + 1.0;
     EndBurst(cmd);
   } else if (!cmd.grenadeHold) {
-    Shoot(s, target, yawError, pitchError, cmd);
+    // A scope stops the walk, so it is used only when standing to fight.
+    cmd.zoomHold = target && _targetVisible && s.haveGun && s.canZoom && !s.reloading &&
+                   FlatDistance(s.position, target->position) > kZoomBeyond &&
+                   (!s.scoped || _mode == Mode::Fight);
+    Shoot(s, target, yawError, pitchError, cmd.zoomHold, cmd);
   }
   return cmd;
 }

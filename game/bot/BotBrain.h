@@ -1,9 +1,9 @@
 #pragma once
 // The bot's decisions, frame by frame: which enemy to fight, where to walk (waypoint paths and
-// ray-probed steering), how to turn (towards the target's chest, with a little lag), when to
-// shoot (bursts, only with a clear line and no ally in it), reload, throw a grenade at a group,
-// heal, hold the bomb zone, and back away from zombies. Randomness comes from engine::Random so
-// seeded runs repeat.
+// ray-probed steering), how to turn (towards the target's chest, following it as it moves),
+// when to shoot (bursts, only with a clear line and no ally in it, down the sights at range),
+// reload, throw a grenade at a group, heal, hold the bomb zone once no enemy is in sight, and
+// back away from zombies. Randomness comes from engine::Random so seeded runs repeat.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
@@ -17,7 +17,8 @@ class BotBrain {
  public:
   enum class Mode { Idle, Roam, Hunt, Fight, Retreat, Bomb, LeaveBomb };
 
-  static constexpr float kEngageRange = 14.0f;   // visible enemies nearer than this: stop walking
+  static constexpr float kEngageRange = 30.0f;   // visible enemies nearer than this: stop walking
+  static constexpr float kZoomBeyond = 6.0f;     // aim down the sights at targets farther away
   static constexpr float kZombieKeep = 7.0f;     // back away from zombies nearer than this
   static constexpr float kHealBelow = 0.4f;      // share of the maximum health
   static constexpr float kAimGain = 10.0f;       // share of the aim error closed per second
@@ -39,10 +40,10 @@ class BotBrain {
   glm::vec3 PlanMove(const BotSenses& s, const BotWorld& world, const BotContact* target,
                      float& speed);
   glm::vec3 FollowPath(const BotSenses& s, const BotWorld& world, const glm::vec3& goal);
-  void Aim(const BotSenses& s, const glm::vec3& point, float pitchOffset, BotCommand& cmd,
-           float& yawError, float& pitchError) const;
+  void Aim(const BotSenses& s, const glm::vec3& point, float pitchOffset, bool onTarget,
+           BotCommand& cmd, float& yawError, float& pitchError);
   void Shoot(const BotSenses& s, const BotContact* target, float yawError, float pitchError,
-             BotCommand& cmd);
+             bool zoomed, BotCommand& cmd);
   bool AllyInLine(const BotSenses& s, const glm::vec3& aimPoint) const;
   bool GroupAround(const BotSenses& s, const BotContact& target) const;
   void EndBurst(BotCommand& cmd);
@@ -70,6 +71,9 @@ class BotBrain {
   double _detourUntil = -1.0;
   glm::vec3 _detourDir{0.0f};
   bool _jumpNext = false;
+  // Aim: the bearing of the target last frame, to follow it as it moves.
+  std::uintptr_t _trackId = 0;
+  float _trackBearing = 0.0f, _trackElevation = 0.0f;
   // Shooting.
   bool _burstOn = false;
   double _burstUntil = 0.0, _pauseUntil = 0.0, _nextSemiPress = 0.0;

@@ -39,6 +39,7 @@ struct BotSenses {
   int magazine = 30, clipSize = 30, reserve = 90;
   bool reloading = false;
   bool semiAuto = false;
+  bool canZoom = true, scoped = false;
   int grenades = 0, medkits = 0;
   std::vector<BotContact> enemies, allies;
   // The bomb zone once it is planted.
@@ -52,6 +53,7 @@ struct BotCommand {
   float pitchDegrees = 0.0f;                // look up this frame
   bool fireHold = false, firePress = false, fireUp = false;
   bool reloadPress = false, jumpPress = false, grenadeHold = false;
+  bool zoomHold = false;  // aim down the sights: a far tighter spread
   bool heal = false;  // tap the medical kit in the weapon panel
 };
 

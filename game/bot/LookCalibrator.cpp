@@ -10,6 +10,8 @@ constexpr float kAskedAtLeast = 0.3f;  // smaller asks drown in the aim assist's
 constexpr float kSeenAtLeast = 0.02f;
 constexpr int kVoteWindow = 8;
 constexpr float kMinGain = 0.05f, kMaxGain = 20.0f;
+constexpr float kBandLow = 0.6f, kBandHigh = 1.7f;  // a settled estimate sees ratios near 1
+constexpr int kSettleAfter = 6, kUnsettleAfter = 240;
 
 }  // namespace
 
@@ -20,6 +22,15 @@ void LookCalibrator::Axis::Observe(float asked, float seen) {
   // The input sent was already divided by the current estimate: a right estimate sees what
   // it asked, so the ratio is the remaining error.
   const float ratio = seen / asked;
+  const bool near = ratio > kBandLow && ratio < kBandHigh;
+  if (near) {
+    outOfBand = 0;
+    if (++inBand >= kSettleAfter) settled = true;
+  } else {
+    inBand = 0;
+    if (settled && ++outOfBand < kUnsettleAfter) return;
+    settled = false;
+  }
   const bool agrees = ratio > 0.0f;
   votes += agrees ? 1 : -1;
   ++samples;

@@ -21,6 +21,10 @@ class LookCalibrator {
     float sign = 1.0f;
     float logGain = 0.0f;  // observed degrees per asked degree, in log
     int votes = 0, samples = 0;
+    // Once the estimate holds, turns far off it are someone else's (the aim assist turns the
+    // view too) and are left out, unless they keep coming with nothing else in between.
+    int inBand = 0, outOfBand = 0;
+    bool settled = false;
     float Gain() const;
     void Observe(float asked, float seen);
   };

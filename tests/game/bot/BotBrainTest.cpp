@@ -210,3 +210,60 @@ TEST_F(BotBrainTest, HoldsTheBombZoneAndStepsOutAndBackAfterAHit) {
   ASSERT_TRUE(sim.RunUntil(5.0f, [&] { return !inZone(); }));
   EXPECT_TRUE(sim.RunUntil(5.0f, inZone)) << "comes back in";
 }
+
+TEST_F(BotBrainTest, ClearsEnemiesInSightBeforeHoldingTheBombZone) {
+  // Every hit resets the defusing: soldiers guarding the bomb are fought first.
+  Sim sim;
+  sim.bomb = glm::vec3(0, 0, 12);
+  sim.AddEnemy({3, 0, 20});
+  sim.AddEnemy({-4, 0, 22});
+  auto inZone = [&] {
+    return glm::length(glm::vec2(sim.position.x, sim.position.z - 12)) < sim.bombRadius * 0.9f;
+  };
+  bool enteredWithEnemies = false;
+  ASSERT_TRUE(sim.RunUntil(30.0f, [&] {
+    enteredWithEnemies = enteredWithEnemies || (inZone() && !sim.enemies.empty());
+    return sim.enemies.empty();
+  }));
+  EXPECT_FALSE(enteredWithEnemies);
+  EXPECT_TRUE(sim.RunUntil(10.0f, inZone)) << "goes for the bomb once they are down";
+}
+
+TEST_F(BotBrainTest, KeepsTheCrosshairOnAMovingTarget) {
+  // A target crossing at 8 m/s 20 m away turns the bearing by some 23 degrees a second.
+  Sim sim;
+  sim.AddEnemy({-10, 0, 20});
+  sim.enemies[0].hitPoints = 1e9f;
+  float worst = 0.0f;
+  for (int i = 0; i < 150; ++i) {
+    sim.enemies[0].contact.position.x += 8.0f * sim.dt;
+    sim.enemies[0].contact.chest = sim.enemies[0].contact.position + glm::vec3(0, 1.2f, 0);
+    sim.Step();
+    sim.position = {0, 0, 0};
+    if (i >= 90) worst = std::max(worst, std::fabs(YawErrorTo(sim, sim.enemies[0].contact.chest)));
+  }
+  EXPECT_LT(worst, 0.5f) << "follows the target rather than trailing it";
+  EXPECT_GT(sim.shots, 10);
+}
+
+TEST_F(BotBrainTest, AimsDownTheSightsAtDistantTargetsOnly) {
+  struct Case {
+    const char* name;
+    float distance;
+    bool canZoom, scoped, expectZoom;
+  };
+  const Case cases[] = {
+      {"far", 20, true, false, true},
+      {"close", 4, true, false, false},
+      {"gun without sights", 20, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sim sim;
+    sim.AddEnemy({0, 0, c.distance});
+    auto senses = sim.Senses();
+    senses.canZoom = c.canZoom;
+    senses.scoped = c.scoped;
+    EXPECT_EQ(sim.brain.Think(senses, sim.world).zoomHold, c.expectZoom);
+  }
+}

@@ -34,3 +34,16 @@ TEST(LookCalibrator, AimSettlesWhateverDirectionAndScaleTheLookHas) {
     EXPECT_NEAR(cal.yawGain(), c.yawGain, std::fabs(c.yawGain) * 0.2f);
   }
 }
+
+TEST(LookCalibrator, ASettledEstimateIgnoresTurnsItDidNotAskFor) {
+  // The aim assist turns the view as well; those turns must not be learnt as the look's scale.
+  game::LookCalibrator cal;
+  for (int i = 0; i < 30; ++i) cal.Observe(2.0f, 2.0f, cal.YawInput(2.0f, 1.0f), 2.0f);
+  ASSERT_NEAR(cal.yawGain(), 1.0f, 0.05f);
+  for (int i = 0; i < 120; ++i) {
+    // Mostly the asked turn plus a pull three times as large, now and then a clean frame.
+    const float seen = cal.YawInput(0.5f, 1.0f) + (i % 10 == 9 ? 0.0f : 1.5f);
+    cal.Observe(0.5f, 0.0f, seen, 0.0f);
+  }
+  EXPECT_NEAR(cal.yawGain(), 1.0f, 0.05f);
+}

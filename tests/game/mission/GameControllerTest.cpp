@@ -270,6 +270,9 @@ TEST_F(GameControllerTest, TheDoubleRewardVideoDoublesWhatIsShownAndPaid) {
   EXPECT_EQ(gc->reward, 20400) << "doubled once";
   gc->gameObject()->SetActive(false);
   EXPECT_EQ(Money(), 20400);
+  // The manager listens to the stand-in's signals: it goes before they do.
+  engine::Destroy(ads->gameObject());
+  Frames(1, kStep);
   sdk::Ads::ResetForTests();
 }
 

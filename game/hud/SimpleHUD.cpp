@@ -8,13 +8,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/res/FieldReader.h"
+#include "game/data/WeaponManager.h"
 #include "game/frame/GameConst.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameValue.h"
 #include "game/hud/HeadShootAnim.h"
 #include "game/hud/UIFinish.h"
+#include "game/menus/IWeaponHolder.h"
 #include "game/menus/PurchasePanel.h"
 #include "game/menus/ShopAds.h"
+#include "game/menus/TryWeaponPlane.h"
 #include "game/mission/GameController.h"
 #include "game/mission/GameControllerBigMap.h"
 #include "game/ui/EventTriggerListener.h"
@@ -107,6 +110,9 @@ void SimpleHUD::Awake() {
 void SimpleHUD::Start() {
   if (auto* t = lvText.get()) t->text = std::to_string(GameConst::GetInstance().currentMapLevel);
   SetShown(revivalPlane, false);
+  // The level starts: a trial won on the last results window is its gun, and is used up.
+  if (auto* store = WeaponManager::Instance())
+    TryWeaponPlane::UseArchivedTrial(IWeaponHolder::FindPlayerHolder(), store->weapons);
 }
 
 void SimpleHUD::OnDestroy() {

@@ -31,9 +31,15 @@ void AssetCoin::Awake() {
 }
 
 void AssetCoin::Start() {
-  currentDisplay = ArchiveData::GetInstance().GetPlayerMoney();
-  addTo = currentDisplay;
-  Show(currentDisplay);
+  const int balance = ArchiveData::GetInstance().GetPlayerMoney();
+  addTo = balance;
+  if (s_lastShown && *s_lastShown != balance && _coinNumTxt) {
+    currentDisplay = *s_lastShown;
+    StartCoroutine(CountUp(*s_lastShown, balance));
+    return;
+  }
+  currentDisplay = balance;
+  Show(balance);
 }
 
 void AssetCoin::OnEnable() {
@@ -84,7 +90,10 @@ engine::Routine AssetCoin::CountUp(int from, int to) {
 }
 
 void AssetCoin::Show(int value) {
-  if (auto* t = _coinNumTxt.get()) t->text = std::to_string(value);
+  auto* t = _coinNumTxt.get();
+  if (!t) return;
+  t->text = std::to_string(value);
+  s_lastShown = value;
 }
 
 void AssetCoin::OnClickAddCoinBtn() {

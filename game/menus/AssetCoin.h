@@ -1,6 +1,8 @@
 #pragma once
 // The menus' coin display: the balance, counted up (or down) over a few frames whenever it
 // changes, and an add button that opens the shop.
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -28,6 +30,8 @@ class AssetCoin : public engine::Component {
   // Coins moved per frame: the distance over `frames`, rounded towards plus infinity; never 0
   // while there is a distance to cover (a small fall would otherwise never arrive).
   static int StepFor(int from, int to, int frames);
+  // Forgets the balance the last counter showed: the next counter starts on the balance.
+  static void ForgetShownBalance() { s_lastShown.reset(); }
 
  private:
   engine::Routine CountUp(int from, int to);
@@ -35,6 +39,9 @@ class AssetCoin : public engine::Component {
 
   engine::Ref<engine::Text> _coinNumTxt;
   engine::Ref<engine::Button> _addCoinBtn;
+  // What the last counter showed, kept across scenes: coins paid while none was on screen
+  // (a level's reward, paid as the level is left) count up when the menu comes back.
+  static inline std::optional<int> s_lastShown;
 };
 
 }  // namespace game

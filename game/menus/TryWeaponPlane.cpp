@@ -82,12 +82,15 @@ void TryWeaponPlane::OnVideoDone(bool completed) {
   }
 }
 
-void TryWeaponPlane::UseArchivedTrial(IWeaponHolder& holder,
+void TryWeaponPlane::UseArchivedTrial(IWeaponHolder* holder,
                                       const std::vector<WeaponItem>& catalogue) {
   auto& archive = ArchiveData::GetInstance();
+  auto* store = WeaponManager::Instance();
   const std::string name = archive.GetPlayerTryWeaponName();
+  // The last level's trial ends with it.
+  if (store) store->SetTryWeaponName("");
   if (name == kNoTrial) {
-    holder.SelectWeapon(archive.GetFirstWeaponIndex());
+    if (holder) holder->SelectWeapon(archive.GetFirstWeaponIndex());
     return;
   }
   // Used up whether or not the gun still exists, so a stale name cannot stick.
@@ -96,12 +99,14 @@ void TryWeaponPlane::UseArchivedTrial(IWeaponHolder& holder,
                          [&](const WeaponItem& w) { return w.displayName == name; });
   if (it == catalogue.end()) {
     engine::Log::Warning("trial weapon " + name + " is not in the catalogue; starting gun used");
-    holder.SelectWeapon(archive.GetFirstWeaponIndex());
+    if (holder) holder->SelectWeapon(archive.GetFirstWeaponIndex());
     return;
   }
-  if (auto* store = WeaponManager::Instance()) store->SetTryWeaponName(name);
-  holder.SetWeaponUsable(it->id, true);
-  holder.SelectWeapon(it->id);
+  engine::Log::Info("trial weapon " + name + " lent for this level");
+  if (store) store->SetTryWeaponName(name);
+  if (!holder) return;
+  holder->SetWeaponUsable(it->id, true);
+  holder->SelectWeapon(it->id);
 }
 
 }  // namespace game

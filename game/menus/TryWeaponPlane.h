@@ -34,8 +34,12 @@ class TryWeaponPlane : public engine::Component {
   bool IsTryWeapon() const { return _isTryWeapon; }
 
   // At the start of a level: lends the archived trial gun for this level and clears the trial,
-  // or draws the player's starting gun when there is none.
-  static void UseArchivedTrial(IWeaponHolder& holder, const std::vector<WeaponItem>& catalogue);
+  // or draws the player's starting gun when there is none. Without a holder only the store
+  // learns the trial; the holder takes it from there when it starts.
+  static void UseArchivedTrial(IWeaponHolder* holder, const std::vector<WeaponItem>& catalogue);
+  static void UseArchivedTrial(IWeaponHolder& holder, const std::vector<WeaponItem>& catalogue) {
+    UseArchivedTrial(&holder, catalogue);
+  }
 
  private:
   void OnVideoDone(bool completed);

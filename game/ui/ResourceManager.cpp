@@ -6,6 +6,8 @@
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
+#include "game/data/WeaponMessage.h"
+#include "game/frame/GameConst.h"
 #include "game/ui/UIResourceDefines.h"
 
 namespace game {
@@ -197,8 +199,13 @@ const std::vector<std::string>& ResourceManager::SkyBoxList() {
 
 std::optional<std::string> ResourceManager::LoadWeaponMessageThings() {
   auto text = Resources::LoadText("WeaponDescription/WeaponDescription");
-  if (!text)
+  if (!text) {
     engine::Log::Error("weapon descriptions not found: WeaponDescription/WeaponDescription");
+    return text;
+  }
+  // The shop looks the texts up in this dictionary; the first record of a name wins.
+  ParseWeaponMessages(
+      *text, [](const WeaponMessage& m) { GameConst::GetInstance().AddWeaponMessageDeci(m); });
   return text;
 }
 

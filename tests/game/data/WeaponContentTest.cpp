@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -51,7 +52,8 @@ TEST_F(WeaponContentTest, OrderIsTheSavedOne) {
   ASSERT_GE(_items.size(), shipped.size());
   for (std::size_t i = 0; i < shipped.size(); ++i) {
     EXPECT_EQ(_items[i].displayName, shipped[i]) << "position " << i;
-    EXPECT_EQ(_items[i].id, static_cast<int>(i) + 1) << shipped[i];
+    // The id is the gun's number in the player's weapon holder (Level/Player.json).
+    EXPECT_EQ(_items[i].id, static_cast<int>(i)) << shipped[i];
   }
 }
 
@@ -131,6 +133,34 @@ TEST_F(WeaponContentTest, EveryItemHasOneDescriptionInEveryLanguage) {
     // The Chinese texts are not plain ASCII stand-ins, and the two scripts differ.
     EXPECT_NE(m.chinese_Des, m.english_Des);
     EXPECT_NE(m.chinese_Des, m.chinese_Des_Tra);
+  }
+}
+
+// The holder draws a gun by its catalogue id: slot `id` of the player's holder must be it.
+TEST_F(WeaponContentTest, EveryGunsIdIsItsSlotInThePlayersHolder) {
+  const auto player =
+      nlohmann::json::parse(ReadContent("Resources/Level/Player.json"), nullptr, false);
+  ASSERT_FALSE(player.is_discarded());
+  std::vector<std::string> slots;
+  std::vector<const nlohmann::json*> stack{&player};
+  while (!stack.empty() && slots.empty()) {
+    const auto* node = stack.back();
+    stack.pop_back();
+    if (!node->is_object()) continue;
+    for (const auto& c : node->value("components", nlohmann::json::array()))
+      if (c.is_object() && c.value("type", "") == "WeaponHolder")
+        for (const auto& slot : c.value("weaponOrder", nlohmann::json::array()))
+          slots.push_back(slot.is_object() ? slot.value("obj", "") : "");
+    if (node->contains("children"))
+      for (const auto& child : node->at("children")) stack.push_back(&child);
+  }
+  ASSERT_FALSE(slots.empty());
+  for (const auto& item : _items) {
+    if (!item.isGun) continue;
+    SCOPED_TRACE(item.displayName);
+    ASSERT_GE(item.id, 0);
+    ASSERT_LT(static_cast<std::size_t>(item.id), slots.size());
+    EXPECT_EQ(slots[static_cast<std::size_t>(item.id)], "MainCamera/Weapons/" + item.displayName);
   }
 }
 

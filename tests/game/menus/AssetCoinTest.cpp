@@ -65,6 +65,7 @@ TEST_F(AssetCoinTest, CountsFromTheOldBalanceToTheNewOne) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.spend);
+    AssetCoin::ForgetShownBalance();
     ArchiveData::GetInstance().SetPlayerMoney(c.start);
     MakeCounter();
     EXPECT_EQ(Shown(), std::to_string(c.start));
@@ -79,6 +80,28 @@ TEST_F(AssetCoinTest, CountsFromTheOldBalanceToTheNewOne) {
     engine::Destroy(coin->gameObject());
     Frames(1);
   }
+}
+
+// A level's reward is paid as the level is left, when no counter is listening: the menu's
+// next counter counts it in from what the last one showed.
+TEST_F(AssetCoinTest, CoinsPaidWhileNoCounterWasUpCountUpOnTheNextOne) {
+  ArchiveData::GetInstance().SetPlayerMoney(1000);
+  MakeCounter();
+  engine::Destroy(coin->gameObject());
+  Frames(1);
+  ArchiveData::GetInstance().UseMoney(-4000);
+  MakeCounter();
+  EXPECT_EQ(Shown(), "1080") << "from what the last counter showed, in steps of 80";
+  EXPECT_EQ(coin->addTo, 5000);
+  Frames(60);
+  EXPECT_EQ(Shown(), "5000");
+  EXPECT_EQ(coin->currentDisplay, 5000);
+
+  // The same balance again: shown at once.
+  engine::Destroy(coin->gameObject());
+  Frames(1);
+  MakeCounter();
+  EXPECT_EQ(Shown(), "5000");
 }
 
 TEST_F(AssetCoinTest, AChangeOfZeroShowsTheValueAtOnce) {

@@ -16,6 +16,7 @@
 #include "game/frame/GameConfig.h"
 #include "game/frame/GameConst.h"
 #include "game/frame/LoadingOnces.h"
+#include "game/menus/AssetCoin.h"
 #include "game/menus/HubServices.h"
 #include "game/menus/MapChooseBtn.h"
 #include "game/menus/MapChoosePlane.h"
@@ -37,6 +38,7 @@ class HubTest : public testsupport::WorldFixture {
     GameConst::GetInstance().ResetForTests();
     ResourceManager::GetInstance().ClearCache();
     HubServices::Reset();
+    AssetCoin::ForgetShownBalance();
     ShopAds::rewardedVideoLoaded = nullptr;
     ShopAds::showRewardVedio = nullptr;
     GameConfig::screenWidth = 0.0f;

@@ -215,7 +215,10 @@ TEST_F(ShopPlaneTest, DescriptionIsInTheGameLanguageWithEnglishForTheRest) {
     engine::Destroy(once->gameObject());
     Frames(1);
   }
-  ShowItem(3);  // no description for it: the old one must not linger
+  // No description for it (the game's own file is read as the run flags start): the old
+  // one must not linger.
+  store->weapons[3].displayName = "Unlisted Pack";
+  ShowItem(3);
   EXPECT_EQ(TextOf("Text_WeaponDes"), "");
   engine::Application::SetSystemLanguageOverride("");
 }

@@ -165,6 +165,7 @@ bool ScriptRunner::Run(const Line& line) {
       return true;
     }
     if (auto* t = g->GetComponent<engine::Toggle>()) {
+      if (!t->interactable) return Fail(line, "toggle '" + arg(1) + "' is not interactable");
       t->Click();
       return true;
     }

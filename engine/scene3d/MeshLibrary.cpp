@@ -31,6 +31,7 @@ MeshId MeshLibrary::Register(const std::string& name, MeshData data) {
   }
   const MeshId id = reg.Add(std::move(data));
   _byName.emplace(name, id);
+  ++_generation;
   return id;
 }
 

@@ -17,10 +17,13 @@ class MeshLibrary {
   // kNoMesh for a name nobody registered.
   MeshId Find(const std::string& name);
   bool Has(const std::string& name);
+  // Grows whenever a name gets a new id, so cached lookups know to look again.
+  unsigned generation() const { return _generation; }
 
  private:
   void AddBuiltIns();
   bool _builtIns = false;
+  unsigned _generation = 0;
   std::unordered_map<std::string, MeshId> _byName;
 };
 

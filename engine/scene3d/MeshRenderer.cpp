@@ -54,12 +54,17 @@ void MeshRenderer::Leave() {
 }
 
 MeshId MeshRenderer::meshId() const {
-  if (!_meshResolved || _meshName != mesh) {
+  auto& library = MeshLibrary::Instance();
+  if (!_meshResolved || _meshName != mesh || _meshGeneration != library.generation()) {
+    if (_meshName != mesh) _meshWarned = false;
     _meshName = mesh;
-    _meshId = MeshLibrary::Instance().Find(mesh);
+    _meshId = library.Find(mesh);
+    _meshGeneration = library.generation();
     _meshResolved = true;
-    if (_meshId == kNoMesh)
+    if (_meshId == kNoMesh && !_meshWarned) {
+      _meshWarned = true;
       Log::Warning("MeshRenderer on '" + name() + "': unknown mesh '" + mesh + "'");
+    }
   }
   return _meshId;
 }

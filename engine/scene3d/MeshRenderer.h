@@ -43,9 +43,12 @@ class MeshRenderer : public Component {
 
  private:
   void Leave();
-  // Names resolved last time; strings change rarely, ids are looked up again when they do.
+  // Names resolved last time; ids are looked up again when the string changes or, for a
+  // mesh, when the library gains names (meshes made in code may come after the renderer).
   mutable std::string _meshName, _textureName;
   mutable MeshId _meshId = kNoMesh;
+  mutable unsigned _meshGeneration = 0;
+  mutable bool _meshWarned = false;
   mutable TextureId _textureId = 0;
   mutable bool _meshResolved = false, _textureResolved = false;
   std::size_t _slot = kNoSlot;

@@ -110,6 +110,7 @@ TEST_F(HudScreens, HudWeaponPanelAndResults) {
 
   hud->weaponBtn->Click();
   Frames(2);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level freezes behind the panel";
   const auto panel = Shoot("weapons");
   // Blue title bar across the top of the panel's frame.
   EXPECT_GT(

@@ -54,6 +54,25 @@ TEST_F(MeshRendererTest, RegisteringATakenNameReplacesItsTriangles) {
   EXPECT_NE(MeshRegistry::Global().Get(third), nullptr);
 }
 
+// Guns and figures register their meshes in code, sometimes after a renderer naming them
+// has already been drawn: the renderer picks the mesh up then, and says so only once.
+TEST_F(MeshRendererTest, AMeshRegisteredLaterIsPickedUp) {
+  int warnings = 0;
+  Log::SetObserver([&](Log::Level l, std::string_view) { warnings += l == Log::Level::Warning; });
+  MeshRenderer mr;
+  mr.mesh = "test_late_gun";
+  EXPECT_EQ(mr.meshId(), kNoMesh);
+  EXPECT_EQ(mr.meshId(), kNoMesh);
+  EXPECT_EQ(warnings, 1);
+  const MeshId id = MeshRenderer::RegisterMesh("test_late_gun", MakeBox({1, 1, 1}));
+  EXPECT_EQ(mr.meshId(), id);
+  // Destroyed and registered anew under a new id: the renderer follows.
+  MeshRegistry::Global().Destroy(id);
+  const MeshId again = MeshRenderer::RegisterMesh("test_late_gun", MakeBox({1, 1, 1}));
+  EXPECT_EQ(mr.meshId(), again);
+  EXPECT_EQ(warnings, 1);
+}
+
 TEST_F(MeshRendererTest, ReadsContentFieldsAndToleratesBadColours) {
   const auto entry = nlohmann::json::parse(R"({
     "mesh": "cylinder", "color": [0.2, 0.4, 0.6], "texture": "bricks", "uvScale": [4, 2],

@@ -34,8 +34,8 @@ class Parts {
   }
   // A tube along Z, centred on `at`.
   void Tube(float radius, float length, glm::vec3 at, glm::vec4 color, int segments = 12) {
-    const glm::mat4 m = glm::rotate(glm::translate(glm::mat4(1.0f), at), glm::radians(90.0f),
-                                    {1, 0, 0});
+    const glm::mat4 m =
+        glm::rotate(glm::translate(glm::mat4(1.0f), at), glm::radians(90.0f), {1, 0, 0});
     _parts.push_back({engine::MakeCylinder(radius, length, segments), m, color});
   }
   // A tube along Y (grenade bodies, levers).
@@ -67,23 +67,23 @@ void Pistol(Parts& p, int v) {
 void Rifle(Parts& p, int v) {
   const glm::vec4 f = kFurniture[static_cast<std::size_t>(v % 4)];
   const float barrel = 0.3f + 0.04f * static_cast<float>(v % 3);
-  p.Box({0.05f, 0.07f, 0.34f}, {0, 0.03f, 0.06f}, kSteel);               // receiver
-  p.Box({0.056f, 0.058f, 0.24f}, {0, 0.03f, 0.34f}, f);                   // handguard
+  p.Box({0.05f, 0.07f, 0.34f}, {0, 0.03f, 0.06f}, kSteel);                  // receiver
+  p.Box({0.056f, 0.058f, 0.24f}, {0, 0.03f, 0.34f}, f);                     // handguard
   p.Tube(0.012f, barrel, {0, 0.035f, 0.46f + barrel / 2 - 0.12f}, kBlack);  // barrel
-  p.Tube(0.017f, 0.05f, {0, 0.035f, 0.34f + barrel}, kBlack);             // flash hider
-  p.Box({0.045f, 0.085f, 0.26f}, {0, 0.005f, -0.24f}, f);                 // stock
-  p.Box({0.047f, 0.11f, 0.03f}, {0, -0.005f, -0.37f}, kBlack);            // butt pad
-  p.Box({0.032f, 0.14f, 0.065f}, {0, -0.07f, 0.12f}, kBlack, 12.0f);      // magazine
-  p.Box({0.032f, 0.09f, 0.04f}, {0, -0.04f, -0.02f}, f, -18.0f);          // grip
-  p.Box({0.02f, 0.03f, 0.12f}, {0, 0.08f, 0.04f}, kBlack);                // rail / rear sight
-  p.Box({0.008f, 0.04f, 0.01f}, {0, 0.08f, 0.43f}, kBlack);               // front sight
+  p.Tube(0.017f, 0.05f, {0, 0.035f, 0.34f + barrel}, kBlack);               // flash hider
+  p.Box({0.045f, 0.085f, 0.26f}, {0, 0.005f, -0.24f}, f);                   // stock
+  p.Box({0.047f, 0.11f, 0.03f}, {0, -0.005f, -0.37f}, kBlack);              // butt pad
+  p.Box({0.032f, 0.14f, 0.065f}, {0, -0.07f, 0.12f}, kBlack, 12.0f);        // magazine
+  p.Box({0.032f, 0.09f, 0.04f}, {0, -0.04f, -0.02f}, f, -18.0f);            // grip
+  p.Box({0.02f, 0.03f, 0.12f}, {0, 0.08f, 0.04f}, kBlack);                  // rail / rear sight
+  p.Box({0.008f, 0.04f, 0.01f}, {0, 0.08f, 0.43f}, kBlack);                 // front sight
 }
 
 void Smg(Parts& p, int v) {
   const glm::vec4 f = kFurniture[v == 1 ? 2 : 0];
   p.Box({0.048f, 0.065f, 0.26f}, {0, 0.03f, 0.05f}, kSteel);
   p.Tube(0.011f, 0.14f, {0, 0.035f, 0.24f}, kBlack);
-  p.Tube(0.02f, 0.08f, {0, 0.035f, 0.2f}, kBlack);                // suppressor shroud
+  p.Tube(0.02f, 0.08f, {0, 0.035f, 0.2f}, kBlack);                 // suppressor shroud
   p.Box({0.03f, 0.18f, 0.045f}, {0, -0.09f, 0.1f}, kBlack, 4.0f);  // long magazine
   p.Box({0.032f, 0.09f, 0.04f}, {0, -0.04f, -0.02f}, f, -16.0f);
   p.Box({0.012f, 0.05f, 0.2f}, {0.018f, 0.02f, -0.17f}, kBlack);  // wire stock
@@ -96,8 +96,8 @@ void Shotgun(Parts& p, int v) {
   const glm::vec4 wood = kFurniture[v == 1 ? 0 : 3];
   p.Box({0.05f, 0.065f, 0.22f}, {0, 0.03f, 0.03f}, kSteel);
   p.Tube(0.016f, 0.5f, {0, 0.045f, 0.39f}, kSteel);
-  p.Tube(0.013f, 0.4f, {0, 0.012f, 0.34f}, kBlack);           // magazine tube
-  p.Tube(0.025f, 0.15f, {0, 0.015f, 0.3f}, wood, 10);          // pump
+  p.Tube(0.013f, 0.4f, {0, 0.012f, 0.34f}, kBlack);                 // magazine tube
+  p.Tube(0.025f, 0.15f, {0, 0.015f, 0.3f}, wood, 10);               // pump
   p.Box({0.045f, 0.09f, 0.3f}, {0, -0.005f, -0.22f}, wood, -4.0f);  // stock
   p.Box({0.03f, 0.08f, 0.04f}, {0, -0.035f, -0.04f}, wood, -20.0f);
   p.Box({0.008f, 0.012f, 0.01f}, {0, 0.066f, 0.62f}, kBright);  // bead
@@ -107,28 +107,28 @@ void Sniper(Parts& p, int v) {
   const glm::vec4 f = kFurniture[v == 1 ? 0 : 2];
   p.Box({0.05f, 0.07f, 0.3f}, {0, 0.03f, 0.04f}, kSteel);
   p.Tube(0.013f, 0.62f, {0, 0.04f, 0.5f}, kBlack);
-  p.Tube(0.02f, 0.07f, {0, 0.04f, 0.83f}, kBlack);                  // muzzle brake
-  p.Box({0.05f, 0.1f, 0.38f}, {0, -0.005f, -0.27f}, f);             // stock
-  p.Box({0.055f, 0.05f, 0.3f}, {0, 0.01f, 0.24f}, f);               // fore-end
-  p.Box({0.03f, 0.1f, 0.05f}, {0, -0.06f, 0.1f}, kBlack, 8.0f);     // magazine
-  p.Box({0.032f, 0.09f, 0.04f}, {0, -0.04f, -0.04f}, f, -20.0f);    // grip
-  p.Tube(0.022f, 0.3f, {0, 0.115f, 0.05f}, kBlack, 16);             // scope body
-  p.Tube(0.03f, 0.07f, {0, 0.115f, 0.22f}, kBlack, 16);             // objective bell
-  p.Tube(0.027f, 0.06f, {0, 0.115f, -0.12f}, kBlack, 16);           // eyepiece
-  p.Upright(0.012f, 0.05f, {0, 0.085f, -0.01f}, kSteel);            // rings
+  p.Tube(0.02f, 0.07f, {0, 0.04f, 0.83f}, kBlack);                // muzzle brake
+  p.Box({0.05f, 0.1f, 0.38f}, {0, -0.005f, -0.27f}, f);           // stock
+  p.Box({0.055f, 0.05f, 0.3f}, {0, 0.01f, 0.24f}, f);             // fore-end
+  p.Box({0.03f, 0.1f, 0.05f}, {0, -0.06f, 0.1f}, kBlack, 8.0f);   // magazine
+  p.Box({0.032f, 0.09f, 0.04f}, {0, -0.04f, -0.04f}, f, -20.0f);  // grip
+  p.Tube(0.022f, 0.3f, {0, 0.115f, 0.05f}, kBlack, 16);           // scope body
+  p.Tube(0.03f, 0.07f, {0, 0.115f, 0.22f}, kBlack, 16);           // objective bell
+  p.Tube(0.027f, 0.06f, {0, 0.115f, -0.12f}, kBlack, 16);         // eyepiece
+  p.Upright(0.012f, 0.05f, {0, 0.085f, -0.01f}, kSteel);          // rings
   p.Upright(0.012f, 0.05f, {0, 0.085f, 0.12f}, kSteel);
   p.Tube(0.025f, 0.004f, {0, 0.115f, 0.258f}, {0.25f, 0.45f, 0.7f, 1});  // lens glint
 }
 
-void MachineGun(Parts&p, int) {
+void MachineGun(Parts& p, int) {
   const glm::vec4 f = kFurniture[2];
   p.Box({0.07f, 0.1f, 0.4f}, {0, 0.03f, 0.06f}, kSteel);
-  p.Tube(0.03f, 0.42f, {0, 0.04f, 0.45f}, kBlack, 14);           // shroud
-  p.Tube(0.015f, 0.56f, {0, 0.04f, 0.5f}, kSteel);               // barrel
-  p.Box({0.1f, 0.13f, 0.12f}, {-0.02f, -0.07f, 0.1f}, f);         // ammunition box
-  p.Box({0.05f, 0.09f, 0.28f}, {0, 0.0f, -0.26f}, kBlack);        // stock
+  p.Tube(0.03f, 0.42f, {0, 0.04f, 0.45f}, kBlack, 14);      // shroud
+  p.Tube(0.015f, 0.56f, {0, 0.04f, 0.5f}, kSteel);          // barrel
+  p.Box({0.1f, 0.13f, 0.12f}, {-0.02f, -0.07f, 0.1f}, f);   // ammunition box
+  p.Box({0.05f, 0.09f, 0.28f}, {0, 0.0f, -0.26f}, kBlack);  // stock
   p.Box({0.035f, 0.09f, 0.04f}, {0, -0.045f, -0.04f}, kBlack, -16.0f);
-  p.Box({0.02f, 0.05f, 0.16f}, {0, 0.11f, 0.08f}, kBlack);        // carry handle
+  p.Box({0.02f, 0.05f, 0.16f}, {0, 0.11f, 0.08f}, kBlack);               // carry handle
   p.Box({0.012f, 0.2f, 0.012f}, {0.03f, -0.06f, 0.62f}, kBlack, 30.0f);  // bipod legs
   p.Box({0.012f, 0.2f, 0.012f}, {-0.03f, -0.06f, 0.62f}, kBlack, 30.0f);
 }
@@ -138,7 +138,7 @@ void Launcher(Parts& p, int) {
   p.Tube(0.034f, 0.36f, {0, 0.04f, 0.24f}, kSteel, 16);
   p.Tube(0.026f, 0.02f, {0, 0.04f, 0.425f}, kBlack, 16);  // dark bore at the front
   p.Box({0.055f, 0.08f, 0.12f}, {0, 0.025f, 0.02f}, kSteel);
-  p.Box({0.05f, 0.045f, 0.2f}, {0, -0.005f, 0.2f}, wood);   // fore-end
+  p.Box({0.05f, 0.045f, 0.2f}, {0, -0.005f, 0.2f}, wood);  // fore-end
   p.Box({0.05f, 0.1f, 0.3f}, {0, -0.015f, -0.18f}, wood, -6.0f);
   p.Box({0.015f, 0.05f, 0.03f}, {0, 0.09f, 0.08f}, kBlack);  // leaf sight
 }
@@ -170,22 +170,22 @@ struct CatalogueGun {
 };
 
 const CatalogueGun kCatalogue[] = {
-    {1, "Warden P9", GunFamily::Pistol, 0},
-    {2, "Ranger AR", GunFamily::Rifle, 0},
-    {3, "Hornet SMG", GunFamily::Smg, 0},
-    {4, "Bulldog P50", GunFamily::Pistol, 1},
-    {5, "Kestrel K7", GunFamily::Rifle, 1},
-    {6, "Breaker 12", GunFamily::Shotgun, 0},
-    {7, "Tempest SMG-2", GunFamily::Smg, 1},
-    {8, "Nomad AR-30", GunFamily::Rifle, 2},
-    {9, "Longbow L-88", GunFamily::Sniper, 0},
-    {10, "Ironclad R-3", GunFamily::Rifle, 3},
-    {11, "Thunderclap S-10", GunFamily::Shotgun, 1},
-    {12, "Anvil LMG-7", GunFamily::MachineGun, 0},
-    {13, "Sentinel SR-2", GunFamily::Sniper, 1},
-    {14, "M79", GunFamily::GrenadeLauncher, 0},
-    {15, "Grenade Pack", GunFamily::Grenade, 0},
-    {16, "Medical Kit Pack", GunFamily::MedKit, 0},
+    {0, "Warden P9", GunFamily::Pistol, 0},
+    {1, "Ranger AR", GunFamily::Rifle, 0},
+    {2, "Hornet SMG", GunFamily::Smg, 0},
+    {3, "Bulldog P50", GunFamily::Pistol, 1},
+    {4, "Kestrel K7", GunFamily::Rifle, 1},
+    {5, "Breaker 12", GunFamily::Shotgun, 0},
+    {6, "Tempest SMG-2", GunFamily::Smg, 1},
+    {7, "Nomad AR-30", GunFamily::Rifle, 2},
+    {8, "Longbow L-88", GunFamily::Sniper, 0},
+    {9, "Ironclad R-3", GunFamily::Rifle, 3},
+    {10, "Thunderclap S-10", GunFamily::Shotgun, 1},
+    {11, "Anvil LMG-7", GunFamily::MachineGun, 0},
+    {12, "Sentinel SR-2", GunFamily::Sniper, 1},
+    {13, "M79", GunFamily::GrenadeLauncher, 0},
+    {14, "Grenade Pack", GunFamily::Grenade, 0},
+    {15, "Medical Kit Pack", GunFamily::MedKit, 0},
 };
 
 const CatalogueGun* Find(int id) {
@@ -209,15 +209,24 @@ GunFamily GunModels::FamilyOf(int catalogueId) {
 
 const char* GunModels::FamilyName(GunFamily f) {
   switch (f) {
-    case GunFamily::Pistol: return "pistol";
-    case GunFamily::Rifle: return "rifle";
-    case GunFamily::Smg: return "smg";
-    case GunFamily::Shotgun: return "shotgun";
-    case GunFamily::Sniper: return "sniper";
-    case GunFamily::MachineGun: return "machinegun";
-    case GunFamily::GrenadeLauncher: return "launcher";
-    case GunFamily::Grenade: return "grenade";
-    case GunFamily::MedKit: return "medkit";
+    case GunFamily::Pistol:
+      return "pistol";
+    case GunFamily::Rifle:
+      return "rifle";
+    case GunFamily::Smg:
+      return "smg";
+    case GunFamily::Shotgun:
+      return "shotgun";
+    case GunFamily::Sniper:
+      return "sniper";
+    case GunFamily::MachineGun:
+      return "machinegun";
+    case GunFamily::GrenadeLauncher:
+      return "launcher";
+    case GunFamily::Grenade:
+      return "grenade";
+    case GunFamily::MedKit:
+      return "medkit";
   }
   return "rifle";
 }
@@ -225,9 +234,9 @@ const char* GunModels::FamilyName(GunFamily f) {
 std::optional<GunFamily> GunModels::FamilyByName(std::string_view name) {
   const std::string n = Lower(name);
   static const std::pair<const char*, GunFamily> kAliases[] = {
-      {"assaultrifle", GunFamily::Rifle},     {"machinegun", GunFamily::MachineGun},
-      {"lmg", GunFamily::MachineGun},         {"grenadelauncher", GunFamily::GrenadeLauncher},
-      {"medicalkit", GunFamily::MedKit},      {"health", GunFamily::MedKit},
+      {"assaultrifle", GunFamily::Rifle}, {"machinegun", GunFamily::MachineGun},
+      {"lmg", GunFamily::MachineGun},     {"grenadelauncher", GunFamily::GrenadeLauncher},
+      {"medicalkit", GunFamily::MedKit},  {"health", GunFamily::MedKit},
   };
   for (int f = 0; f <= static_cast<int>(GunFamily::MedKit); ++f)
     if (n == FamilyName(static_cast<GunFamily>(f))) return static_cast<GunFamily>(f);
@@ -241,15 +250,33 @@ std::optional<GunFamily> GunModels::FamilyByName(std::string_view name) {
 engine::MeshData GunModels::Build(GunFamily family, int variant) {
   Parts p;
   switch (family) {
-    case GunFamily::Pistol: Pistol(p, variant); break;
-    case GunFamily::Rifle: Rifle(p, variant); break;
-    case GunFamily::Smg: Smg(p, variant); break;
-    case GunFamily::Shotgun: Shotgun(p, variant); break;
-    case GunFamily::Sniper: Sniper(p, variant); break;
-    case GunFamily::MachineGun: MachineGun(p, variant); break;
-    case GunFamily::GrenadeLauncher: Launcher(p, variant); break;
-    case GunFamily::Grenade: Grenade(p); break;
-    case GunFamily::MedKit: MedKit(p); break;
+    case GunFamily::Pistol:
+      Pistol(p, variant);
+      break;
+    case GunFamily::Rifle:
+      Rifle(p, variant);
+      break;
+    case GunFamily::Smg:
+      Smg(p, variant);
+      break;
+    case GunFamily::Shotgun:
+      Shotgun(p, variant);
+      break;
+    case GunFamily::Sniper:
+      Sniper(p, variant);
+      break;
+    case GunFamily::MachineGun:
+      MachineGun(p, variant);
+      break;
+    case GunFamily::GrenadeLauncher:
+      Launcher(p, variant);
+      break;
+    case GunFamily::Grenade:
+      Grenade(p);
+      break;
+    case GunFamily::MedKit:
+      MedKit(p);
+      break;
   }
   return p.Done();
 }
@@ -272,6 +299,14 @@ engine::MeshId GunModels::MeshFor(int catalogueId) {
   const std::string name = MeshName(catalogueId);
   if (const engine::MeshId id = engine::MeshRenderer::FindMesh(name)) return id;
   return engine::MeshRenderer::RegisterMesh(name, Build(g->family, g->variant));
+}
+
+void GunModels::RegisterAll() {
+  for (const auto& g : kCatalogue) MeshFor(g.id);
+  for (GunFamily f : {GunFamily::Pistol, GunFamily::Rifle, GunFamily::Smg, GunFamily::Shotgun,
+                      GunFamily::Sniper, GunFamily::MachineGun, GunFamily::GrenadeLauncher,
+                      GunFamily::Grenade, GunFamily::MedKit})
+    Mesh(f);
 }
 
 std::string GunModels::MeshNameFor(int catalogueId) {
@@ -309,15 +344,23 @@ engine::MeshId GunModels::MeshFor(std::string_view modelName) {
 
 glm::vec3 GunModels::MuzzleOffset(GunFamily family) {
   switch (family) {
-    case GunFamily::Pistol: return {0, 0.05f, 0.17f};
-    case GunFamily::Rifle: return {0, 0.035f, 0.68f};
-    case GunFamily::Smg: return {0, 0.035f, 0.32f};
-    case GunFamily::Shotgun: return {0, 0.045f, 0.65f};
-    case GunFamily::Sniper: return {0, 0.04f, 0.87f};
-    case GunFamily::MachineGun: return {0, 0.04f, 0.79f};
-    case GunFamily::GrenadeLauncher: return {0, 0.04f, 0.43f};
+    case GunFamily::Pistol:
+      return {0, 0.05f, 0.17f};
+    case GunFamily::Rifle:
+      return {0, 0.035f, 0.68f};
+    case GunFamily::Smg:
+      return {0, 0.035f, 0.32f};
+    case GunFamily::Shotgun:
+      return {0, 0.045f, 0.65f};
+    case GunFamily::Sniper:
+      return {0, 0.04f, 0.87f};
+    case GunFamily::MachineGun:
+      return {0, 0.04f, 0.79f};
+    case GunFamily::GrenadeLauncher:
+      return {0, 0.04f, 0.43f};
     case GunFamily::Grenade:
-    case GunFamily::MedKit: return {0, 0, 0};
+    case GunFamily::MedKit:
+      return {0, 0, 0};
   }
   return {0, 0, 0};
 }

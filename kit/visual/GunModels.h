@@ -44,6 +44,9 @@ class GunModels {
   static engine::MeshId MeshFor(std::string_view modelName);
   // The same, as the registered mesh's name (for a MeshRenderer's `mesh`).
   static std::string MeshNameFor(std::string_view modelName);
+  // Registers every catalogue gun's and every family's mesh, so content that names a mesh
+  // (a pickup's "gun_<id>") finds it from the first frame.
+  static void RegisterAll();
   // The tip of the barrel in the model's space (where the flash shows).
   static glm::vec3 MuzzleOffset(GunFamily family);
 };

@@ -1,6 +1,7 @@
 #include "kit/visual/RegisterVisualComponents.h"
 
 #include "engine/res/ComponentRegistry.h"
+#include "kit/visual/GunModels.h"
 #include "kit/visual/SoldierFigure.h"
 #include "kit/visual/ViewModel.h"
 
@@ -9,6 +10,7 @@ namespace kit {
 void RegisterVisualComponents() {
   engine::ComponentRegistry::Register<SoldierFigure>();
   engine::ComponentRegistry::Register<ViewModel>();
+  GunModels::RegisterAll();
 }
 
 }  // namespace kit

@@ -48,7 +48,7 @@ void ViewModel::EnsureGun() {
   if (_gun) return;
   auto* g = engine::GameObject::Create("ViewModelGun", transform());
   _renderer = g->AddComponent<engine::MeshRenderer>();
-  _renderer->mesh = GunModels::MeshNameFor(2);
+  _renderer->mesh = GunModels::MeshNameFor(1);  // the starting rifle until a gun is known
   _renderer->SetEnabled(false);
   _gun = engine::Ref<engine::GameObject>(g);
 }
@@ -71,8 +71,8 @@ void ViewModel::LateUpdate() {
   WeaponHolder* holder = cc ? cc->weaponHolder() : nullptr;
   WeaponBehavior* weapon = holder ? holder->CurrentWeaponBehavior() : nullptr;
   const bool zoomed = player && player->zoomed;
-  const bool hide = !weapon || (player && (player->dead || player->hidden())) ||
-                    (zoomed && weapon->scoped);
+  const bool hide =
+      !weapon || (player && (player->dead || player->hidden())) || (zoomed && weapon->scoped);
   _renderer->SetEnabled(!hide);
   if (hide) {
     _seenShot = weapon ? weapon->lastShotTime() : _seenShot;
@@ -104,8 +104,8 @@ void ViewModel::LateUpdate() {
 
 void ViewModel::Place(float dt, WeaponBehavior* weapon, bool walking, float speed, bool zoomed) {
   _aim = Approach(_aim, zoomed ? 1.0f : 0.0f, 12.0f, dt);
-  _lower = Approach(_lower, weapon->reloading() ? 1.0f : 0.0f, weapon->reloading() ? 8.0f : 5.0f,
-                    dt);
+  _lower =
+      Approach(_lower, weapon->reloading() ? 1.0f : 0.0f, weapon->reloading() ? 8.0f : 5.0f, dt);
   _bobWeight = Approach(_bobWeight, walking ? std::min(1.0f, speed / 4.0f) : 0.0f, 6.0f, dt);
   // Two bobs a stride, a stride every 1.6 m.
   _bobPhase = std::fmod(_bobPhase + dt * (speed / 1.6f) * glm::pi<float>(), glm::two_pi<float>());
@@ -130,8 +130,8 @@ void ViewModel::Place(float dt, WeaponBehavior* weapon, bool walking, float spee
   pos.y -= 0.17f * _lower;
   engine::Transform* t = _gun->transform();
   t->localPosition = pos;
-  t->localRotation = Euler(-7.0f * kick * kickScale + 38.0f * _lower, -1.5f * (1.0f - _aim),
-                           -12.0f * _lower);
+  t->localRotation =
+      Euler(-7.0f * kick * kickScale + 38.0f * _lower, -1.5f * (1.0f - _aim), -12.0f * _lower);
 }
 
 void ViewModel::ShowFlash(WeaponBehavior* weapon) {

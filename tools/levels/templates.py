@@ -292,7 +292,7 @@ def pickups():
         name = it["displayName"].replace(" ", "_").replace("-", "")
         owned = bool(it.get("owned"))
         model = obj("Model", (0, 0.9, 0), scale=(1, 1, 1),
-                    comps=[mesh("gun_%d" % (i + 1), (1, 1, 1, 1)),
+                    comps=[mesh("gun_%d" % i, (1, 1, 1, 1)),
                            comp("SlefRotate", direction=1.5)])
         glow = obj("Glow", (0, 0.05, 0), scale=(1.4, 0.04, 1.4),
                    comps=[mesh("cylinder", (1.0, 0.8, 0.2, 0.55), unlit=True,

@@ -12,6 +12,7 @@
 #include "game/data/WeaponCatalogue.h"
 #include "game/data/WeaponMessage.h"
 #include "game/frame/GameTypes.h"
+#include "kit/visual/GunModels.h"
 
 namespace game {
 namespace {
@@ -161,6 +162,15 @@ TEST_F(WeaponContentTest, EveryGunsIdIsItsSlotInThePlayersHolder) {
     ASSERT_GE(item.id, 0);
     ASSERT_LT(static_cast<std::size_t>(item.id), slots.size());
     EXPECT_EQ(slots[static_cast<std::size_t>(item.id)], "MainCamera/Weapons/" + item.displayName);
+  }
+}
+
+// The hand, the pickups and the shop draw a gun by its id or its name: both give one look.
+TEST_F(WeaponContentTest, EveryItemsIdAndNameGiveTheSameModel) {
+  for (const auto& item : _items) {
+    SCOPED_TRACE(item.displayName);
+    ASSERT_TRUE(kit::GunModels::FamilyByName(item.displayName).has_value());
+    EXPECT_EQ(kit::GunModels::MeshNameFor(item.id), kit::GunModels::MeshNameFor(item.displayName));
   }
 }
 

@@ -1,5 +1,3 @@
-#include "kit/visual/GunModels.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshRegistry.h"
 #include "engine/scene3d/MeshRenderer.h"
+#include "kit/visual/GunModels.h"
 
 namespace kit {
 namespace {
@@ -29,9 +28,9 @@ TEST(GunModels, EveryFamilyIsASolidModelPointingAhead) {
     float minLength, maxLength;  // along the barrel, metres
     bool long_;                  // longer than wide or tall
   } cases[] = {
-      {GunFamily::Pistol, 0.15f, 0.3f, true},     {GunFamily::Rifle, 0.8f, 1.2f, true},
-      {GunFamily::Smg, 0.45f, 0.75f, true},       {GunFamily::Shotgun, 0.8f, 1.1f, true},
-      {GunFamily::Sniper, 1.0f, 1.4f, true},      {GunFamily::MachineGun, 0.9f, 1.3f, true},
+      {GunFamily::Pistol, 0.15f, 0.3f, true},         {GunFamily::Rifle, 0.8f, 1.2f, true},
+      {GunFamily::Smg, 0.45f, 0.75f, true},           {GunFamily::Shotgun, 0.8f, 1.1f, true},
+      {GunFamily::Sniper, 1.0f, 1.4f, true},          {GunFamily::MachineGun, 0.9f, 1.3f, true},
       {GunFamily::GrenadeLauncher, 0.6f, 0.9f, true}, {GunFamily::Grenade, 0.05f, 0.12f, false},
       {GunFamily::MedKit, 0.05f, 0.12f, false},
   };
@@ -63,11 +62,11 @@ TEST(GunModels, CatalogueIdsAndNamesFindTheirFamily) {
     const char* displayName;
     GunFamily family;
   } cases[] = {
-      {1, "Warden P9", GunFamily::Pistol},         {2, "Ranger AR", GunFamily::Rifle},
-      {3, "Hornet SMG", GunFamily::Smg},           {6, "Breaker 12", GunFamily::Shotgun},
-      {9, "Longbow L-88", GunFamily::Sniper},      {12, "Anvil LMG-7", GunFamily::MachineGun},
-      {13, "Sentinel SR-2", GunFamily::Sniper},    {14, "M79", GunFamily::GrenadeLauncher},
-      {15, "Grenade Pack", GunFamily::Grenade},    {16, "Medical Kit Pack", GunFamily::MedKit},
+      {0, "Warden P9", GunFamily::Pistol},      {1, "Ranger AR", GunFamily::Rifle},
+      {2, "Hornet SMG", GunFamily::Smg},        {5, "Breaker 12", GunFamily::Shotgun},
+      {8, "Longbow L-88", GunFamily::Sniper},   {11, "Anvil LMG-7", GunFamily::MachineGun},
+      {12, "Sentinel SR-2", GunFamily::Sniper}, {13, "M79", GunFamily::GrenadeLauncher},
+      {14, "Grenade Pack", GunFamily::Grenade}, {15, "Medical Kit Pack", GunFamily::MedKit},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.displayName);
@@ -75,21 +74,23 @@ TEST(GunModels, CatalogueIdsAndNamesFindTheirFamily) {
     EXPECT_EQ(GunModels::FamilyByName(c.displayName), c.family);
     EXPECT_NE(GunModels::MeshFor(c.id), engine::kNoMesh);
     EXPECT_EQ(GunModels::MeshFor(c.displayName), GunModels::MeshFor(c.id));
-    EXPECT_EQ(engine::MeshRenderer::FindMesh(GunModels::MeshNameFor(c.id)), GunModels::MeshFor(c.id));
+    EXPECT_EQ(engine::MeshRenderer::FindMesh(GunModels::MeshNameFor(c.id)),
+              GunModels::MeshFor(c.id));
   }
   EXPECT_EQ(GunModels::FamilyByName("SNIPER"), GunFamily::Sniper);
   EXPECT_EQ(GunModels::FamilyByName("AssaultRifle"), GunFamily::Rifle);
   EXPECT_EQ(GunModels::FamilyByName("MachineGun"), GunFamily::MachineGun);
   EXPECT_EQ(GunModels::FamilyOf(999), GunFamily::Rifle);
   // The same gun twice is one mesh; two guns of a family differ in detail.
-  EXPECT_EQ(GunModels::MeshFor(2), GunModels::MeshFor(2));
-  EXPECT_NE(GunModels::MeshFor(1), GunModels::MeshFor(4));
+  EXPECT_EQ(GunModels::MeshFor(1), GunModels::MeshFor(1));
+  EXPECT_NE(GunModels::MeshFor(0), GunModels::MeshFor(3));
 }
 
 TEST(GunModels, UnknownModelNamesShowARifleAndAreReportedOnce) {
   int warnings = 0;
-  engine::Log::SetObserver(
-      [&](engine::Log::Level l, std::string_view) { warnings += l == engine::Log::Level::Warning; });
+  engine::Log::SetObserver([&](engine::Log::Level l, std::string_view) {
+    warnings += l == engine::Log::Level::Warning;
+  });
   EXPECT_FALSE(GunModels::FamilyByName("laser cannon").has_value());
   const engine::MeshId a = GunModels::MeshFor("laser cannon");
   const engine::MeshId b = GunModels::MeshFor("Laser Cannon");

@@ -175,7 +175,7 @@ TEST_F(SoldierFigureTest, ReadsItsFieldsAndRebuilds) {
   EXPECT_TRUE(r.UnreadFields().empty());
   Frames(2);
   EXPECT_EQ(f->shownPose(), NpcPose::Shoot);
-  EXPECT_EQ(Renderer(f, "Gun")->mesh, GunModels::MeshNameFor(9));
+  EXPECT_EQ(Renderer(f, "Gun")->mesh, GunModels::MeshNameFor(8));
   EXPECT_EQ(Renderer(f, "Head")->color, glm::vec4(0.3f, 0.2f, 0.1f, 1));
   EXPECT_NEAR(Top(f, "Helmet"), 1.6f, 0.1f);
 

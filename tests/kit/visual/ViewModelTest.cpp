@@ -29,8 +29,8 @@ class ViewModelTest : public testsupport::WorldFixture {
     auto* holderObj = engine::GameObject::Create("Weapons", camObj->transform());
     holder = holderObj->AddComponent<WeaponHolder>();
     cc->weaponObj = engine::Ref<engine::GameObject>(holderObj);
-    rifle = AddGun(holderObj, "Rifle", 2, false);
-    sniper = AddGun(holderObj, "Sniper", 9, true);
+    rifle = AddGun(holderObj, "Rifle", 1, false);
+    sniper = AddGun(holderObj, "Sniper", 8, true);
     holder->weaponOrder = {{engine::Ref<engine::GameObject>(rifle->gameObject()), true},
                            {engine::Ref<engine::GameObject>(sniper->gameObject()), true}};
     auto* vmObj = engine::GameObject::Create("ViewModel", camObj->transform());
@@ -67,7 +67,7 @@ TEST_F(ViewModelTest, CurrentGunSitsInTheLowerRightOfTheView) {
   ASSERT_TRUE(holder->SelectWeapon(0));
   Frames(30);
   ASSERT_TRUE(vm->shown());
-  EXPECT_EQ(Gun()->mesh, GunModels::MeshNameFor(2));
+  EXPECT_EQ(Gun()->mesh, GunModels::MeshNameFor(1));
   const glm::vec3 s = cam->WorldToScreenPoint(vm->gunObject()->transform()->position(), {1280, 720});
   EXPECT_GT(s.x, 640 + 100);
   EXPECT_LT(s.y, 360 - 100);
@@ -106,7 +106,7 @@ TEST_F(ViewModelTest, ReloadLowersAndAWeaponChangeSwapsTheModel) {
 
   ASSERT_TRUE(holder->SelectWeapon(1));
   Frames(1);
-  EXPECT_EQ(Gun()->mesh, GunModels::MeshNameFor(9));
+  EXPECT_EQ(Gun()->mesh, GunModels::MeshNameFor(8));
   EXPECT_EQ(vm->family(), GunFamily::Sniper);
   EXPECT_LT(GunLocal().y, rest.y - 0.05f) << "the new gun comes up from below";
   Frames(60);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
 #include "app/GameApp.h"
@@ -15,24 +14,15 @@
 #include "engine/res/SceneFiles.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIPainter.h"
-#include "platform/sdl/SdlWindow.h"
+#include "bench/BenchWindow.h"
 
 namespace {
 
 void BM_MenuFrameRendered(benchmark::State& state) {
-  if (!std::getenv("DISPLAY")) {
-    state.SkipWithError("no display: set DISPLAY (e.g. run under xvfb-run)");
-    return;
-  }
-  engine::WindowOptions options;
-  options.width = 1280;
-  options.height = 720;
-  options.hidden = true;
-  options.vsync = false;
   std::string error;
-  auto window = platform::SdlWindow::Create(options, &error);
+  auto window = benchwindow::Open(&error);
   if (!window) {
-    state.SkipWithError(("no window: " + error).c_str());
+    state.SkipWithError(error.c_str());
     return;
   }
   engine::Preferences prefs(":memory:");

@@ -1,7 +1,6 @@
 // One busy frame through the GL renderer: 600 UI quads over 50 lit meshes at 720p.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <string>
@@ -10,7 +9,7 @@
 #include "engine/render/MeshRegistry.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/TextureRegistry.h"
-#include "platform/sdl/SdlWindow.h"
+#include "bench/BenchWindow.h"
 
 namespace {
 
@@ -51,18 +50,10 @@ engine::RenderFrame BusyFrame(glm::ivec2 size) {
 }
 
 void BM_RenderBusyFrame(benchmark::State& state) {
-  const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || display[0] == '\0') {
-    state.SkipWithError("no display: set DISPLAY (e.g. run under xvfb-run)");
-    return;
-  }
-  engine::WindowOptions options;
-  options.hidden = true;
-  options.vsync = false;
   std::string error;
-  auto window = platform::SdlWindow::Create(options, &error);
+  auto window = benchwindow::Open(&error);
   if (!window) {
-    state.SkipWithError(("no window: " + error).c_str());
+    state.SkipWithError(error.c_str());
     return;
   }
   const engine::RenderFrame frame = BusyFrame({1280, 720});

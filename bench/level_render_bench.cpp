@@ -1,0 +1,108 @@
+// One level frame as a player's machine makes it at 1280x720: the simulation, the 3D scene
+// collected, the HUD painted and everything drawn by the GL renderer (software GL here). Level
+// 40 of the bomb map sence_07, the dearest standard map, with its ten enemies and three allies
+// kept alive and fighting. Reports the median and the 99th percentile over the frames.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "bench/LevelRun.h"
+#include "engine/scene3d/SceneCollector.h"
+#include "game/mission/GameController.h"
+#include "bench/BenchWindow.h"
+
+namespace {
+
+using benchlevel::LevelRun;
+
+constexpr int kW = 1280, kH = 720;
+constexpr int kFrames = 60;  // 1 s of play a repetition
+
+// Everybody stays on the field and the clock never runs out while the bench runs.
+void KeepFighting(std::set<kit::NpcAI*>& seen) {
+  for (auto* ai : kit::NpcRegistry::Instance().Alive())
+    if (seen.insert(ai).second)
+      if (auto* d = ai->gameObject()->GetComponentInChildren<kit::CharacterDamage>(true))
+        d->AddHitPoints(1e7f);
+  if (auto* gc = game::GameController::instance) {
+    gc->timeLeft = 100000;
+    if (auto* p = gc->m_Player.get()) p->hitPoints = p->maximumHitPoints = 1e9f;
+  }
+}
+
+// The window and the level under way, made once: the warm-up takes minutes of simulated play,
+// and repetitions go on with the same fight. Kept until the process ends.
+struct Stage {
+  std::unique_ptr<platform::SdlWindow> window;
+  std::unique_ptr<LevelRun> run;
+  std::set<kit::NpcAI*> seen;
+  std::string error;
+};
+
+Stage& TheStage() {
+  static Stage* stage = [] {
+    auto* s = new Stage;
+    s->window = benchwindow::Open(&s->error, kW, kH);
+    if (!s->window) return s;
+    s->run = std::make_unique<LevelRun>("ChooseMapBtn8", 40);
+    if (!s->run->loaded) {
+      s->error = "level scene did not load";
+      return s;
+    }
+    const auto ready = [s] {
+      KeepFighting(s->seen);
+      return LevelRun::Soldiers(true).size() >= 10 && LevelRun::Soldiers(false).size() >= 3;
+    };
+    if (!LevelRun::RunUntil(ready, 90.0)) {
+      s->error = "the soldiers did not come";
+      return s;
+    }
+    LevelRun::RunUntil([] { return false; }, 2.0);
+    KeepFighting(s->seen);
+    return s;
+  }();
+  return *stage;
+}
+
+void BM_LevelFrameRendered(benchmark::State& state) {
+  Stage& stage = TheStage();
+  if (!stage.error.empty()) {
+    state.SkipWithError(stage.error.c_str());
+    return;
+  }
+  auto& seen = stage.seen;
+  engine::Canvas::SetScreenSize(kW, kH);
+  auto& world = engine::World::Instance();
+  auto& renderer = stage.window->GetRenderer();
+  engine::RenderFrame frame;
+  frame.size = {kW, kH};
+  frame.clearColor = {0.02f, 0.02f, 0.03f, 1.0f};
+  benchlevel::FrameTimes times;
+  times.Reserve(kFrames);
+  double meshes = 0.0;
+  for (auto _ : state) {
+    times.Start();
+    engine::Input::NewFrame();
+    world.BeginFrame(benchlevel::kStep);
+    world.UpdateFrame();
+    engine::CollectScene(world, frame.scene, float(kW) / float(kH));
+    frame.ui.Clear();
+    engine::PaintUI(frame.ui, frame.size);
+    renderer.Render(frame);
+    world.EndFrame();
+    engine::AudioDevice::Current().Update(benchlevel::kStep);
+    stage.window->Present();
+    times.Stop();
+    meshes += static_cast<double>(frame.scene.meshes.size());
+    KeepFighting(seen);
+  }
+  state.counters["median_ms"] = times.Percentile(50);
+  state.counters["p99_ms"] = times.Percentile(99);
+  state.counters["meshes_avg"] = meshes / static_cast<double>(state.iterations());
+  state.counters["fighting"] = LevelRun::Fighting();
+}
+BENCHMARK(BM_LevelFrameRendered)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace

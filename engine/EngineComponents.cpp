@@ -8,6 +8,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ModelView.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -33,6 +34,7 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<HorizontalLayoutGroup>();
   ComponentRegistry::Register<VerticalLayoutGroup>();
   ComponentRegistry::Register<ContentSizeFitter>();
+  ComponentRegistry::Register<ModelView>();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/UIDrawList.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -11,7 +12,7 @@ UIBatch& UIDrawList::BatchFor(TextureId tex, bool alphaTex, const glm::vec4* cli
   if (!batches.empty()) {
     UIBatch& last = batches.back();
     const bool sameClip = last.clip == (clip != nullptr) && (!clip || last.clipRect == *clip);
-    if (last.texture == tex && last.alphaTexture == alphaTex && sameClip &&
+    if (last.view < 0 && last.texture == tex && last.alphaTexture == alphaTex && sameClip &&
         last.firstIndex + last.indexCount == end) {
       return last;
     }
@@ -77,10 +78,23 @@ void UIDrawList::AddTriangles(std::span<const UIVertex> verts,
   if (batch.indexCount == 0) batches.pop_back();
 }
 
+void UIDrawList::AddView(glm::vec4 rect, std::shared_ptr<const Scene3D> scene,
+                         const glm::vec4* clip) {
+  if (!scene || !(rect.z > 0.0f) || !(rect.w > 0.0f)) return;
+  UIBatch b;
+  b.clip = clip != nullptr;
+  if (clip) b.clipRect = *clip;
+  b.firstIndex = static_cast<std::uint32_t>(indices.size());
+  b.view = static_cast<std::int32_t>(views.size());
+  views.push_back({rect, std::move(scene)});
+  batches.push_back(b);
+}
+
 void UIDrawList::Clear() {
   vertices.clear();
   indices.clear();
   batches.clear();
+  views.clear();
 }
 
 }  // namespace engine

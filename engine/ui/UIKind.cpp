@@ -9,6 +9,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ModelView.h"
 #include "engine/ui/RectMask.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ std::uint32_t Classify(const Component& c) {
   if (dynamic_cast<const Button*>(&c)) k |= kUIButton;
   if (dynamic_cast<const LayoutGroup*>(&c)) k |= kUILayoutGroup;
   if (dynamic_cast<const ContentSizeFitter*>(&c)) k |= kUIFitter;
+  if (dynamic_cast<const ModelView*>(&c)) k |= kUIModelView;
   return k;
 }
 

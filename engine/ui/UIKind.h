@@ -17,6 +17,7 @@ enum UIKind : std::uint32_t {
   kUIButton = 1u << 6,
   kUILayoutGroup = 1u << 7,
   kUIFitter = 1u << 8,
+  kUIModelView = 1u << 9,
 };
 
 class UIKinds {

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFill.h"
+#include "engine/ui/ModelView.h"
 #include "engine/ui/UIKind.h"
 #include "engine/ui/UITree.h"
 
@@ -26,7 +27,7 @@ void UIPainter::Paint(UIDrawList& out, glm::ivec2 screen) {
   UpdateLayouts();
 
   const std::size_t vertices = out.vertices.size(), indices = out.indices.size();
-  const std::size_t batches = out.batches.size();
+  const std::size_t batches = out.batches.size(), views = out.views.size();
   const std::uint32_t lastCount = batches ? out.batches.back().indexCount : 0;
   // Text that grows the glyph atlas moves the UVs of text laid out before it in the
   // same frame: paint once more so every quad belongs to the final atlas.
@@ -37,6 +38,7 @@ void UIPainter::Paint(UIDrawList& out, glm::ivec2 screen) {
     out.vertices.resize(vertices);
     out.indices.resize(indices);
     out.batches.resize(batches);
+    out.views.resize(views);
     if (batches) out.batches.back().indexCount = lastCount;
   }
   _text.Upload();
@@ -67,6 +69,11 @@ void UIPainter::PaintTree(GameObject& g, const UINode& node, UIDrawList& out) {
         _text.Draw(*static_cast<Text*>(c.get()), node, out);
     }
   }
+  // Over the object's own graphics, under its children.
+  if (kinds & kUIModelView)
+    for (auto& c : g.Components())
+      if ((UIKinds::Of(*c) & kUIModelView) && c->enabled() && !c->IsDestroyPending())
+        PaintModelView(*static_cast<ModelView*>(c.get()), node, out);
   const auto& children = g.transform()->Children();
   if (children.empty()) return;
   const UINode base = UITree::ForChildren(node, g);
@@ -115,6 +122,13 @@ void UIPainter::PaintImage(const Image& image, const UINode& node, glm::vec4 tin
   const glm::vec2 c[4] = {node.space.ToScreen({lo.x, hi.y}), node.space.ToScreen(hi),
                           node.space.ToScreen({hi.x, lo.y}), node.space.ToScreen(lo)};
   out.AddQuad(c, {0.0f, 0.0f}, {1.0f, 1.0f}, color, tex, false, node.Clip());
+}
+
+void UIPainter::PaintModelView(const ModelView& view, const UINode& node, UIDrawList& out) {
+  // A mesh cannot fade with its canvas group; a hidden group hides it.
+  if (!(node.alpha > 0.0f)) return;
+  const glm::vec4 rect = node.space.Bounds();
+  out.AddView(rect, view.BuildScene({rect.z, rect.w}), node.Clip());
 }
 
 void UIPainter::PaintRawImage(const RawImage& image, const UINode& node, UIDrawList& out) {

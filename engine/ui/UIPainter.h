@@ -12,6 +12,7 @@ namespace engine {
 
 class GameObject;
 class Image;
+class ModelView;
 class RawImage;
 class TextureRegistry;
 struct UINode;
@@ -30,6 +31,7 @@ class UIPainter {
   void PaintTree(GameObject& g, const UINode& node, UIDrawList& out);
   void PaintImage(const Image& image, const UINode& node, glm::vec4 tint, UIDrawList& out);
   void PaintRawImage(const RawImage& image, const UINode& node, UIDrawList& out);
+  void PaintModelView(const ModelView& view, const UINode& node, UIDrawList& out);
 
   SpriteCache _sprites;
   TextPainter _text;

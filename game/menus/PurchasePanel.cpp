@@ -33,7 +33,7 @@ void PurchasePanel::Awake() {
       GameUtility::FindDeepChild<engine::Button>(gameObject(), "Button_Close"),
       [this] { gameObject()->SetActive(false); });
   if (auto* store = WeaponManager::Instance())
-    WeaponModels::AddMissingPictures(_modelRoot.get(), _3dWeaponList, store->weapons);
+    WeaponModels::AddMissing(_modelRoot.get(), _3dWeaponList, store->weapons);
 }
 
 void PurchasePanel::OnEnable() {

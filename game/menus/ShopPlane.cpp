@@ -90,7 +90,7 @@ void ShopPlane::Start() {
   _weaponItemsList = engine::Ref<WeaponManager>(WeaponManager::Instance());
   if (!_weaponItemsList) engine::Log::Warning("shop window: no weapon store, nothing to sell");
   if (auto* items = Items())
-    WeaponModels::AddMissingPictures(_modelRoot.get(), _3dWeaponList, *items);
+    WeaponModels::AddMissing(_modelRoot.get(), _3dWeaponList, *items);
   UpdateItemDisplay();
 }
 

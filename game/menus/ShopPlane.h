@@ -58,7 +58,7 @@ class ShopPlane : public UIBaseWindow {
   static GameLanguage Language();
 
   WeaponModels::List _3dWeaponList;
-  engine::Ref<engine::GameObject> _modelRoot;  // where pictures for unlisted guns go
+  engine::Ref<engine::GameObject> _modelRoot;  // where models for unlisted guns go
   engine::Ref<engine::Button> _backBtn, _buyBtn, _nextBtn, _upBtn, _videoBtn, _videoBtn2;
   engine::Ref<engine::Text> _gunName, _gunPrice;
   engine::Ref<engine::GameObject> _grenadeNumImg, _healthNumImg;

@@ -1,13 +1,37 @@
 #include "game/menus/WeaponModels.h"
 
 #include <algorithm>
+#include <set>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ModelView.h"
+#include "kit/visual/GunModels.h"
 
 namespace game {
+namespace {
 
-void WeaponModels::AddMissingPictures(engine::GameObject* parent, List& models,
-                                      const std::vector<WeaponItem>& items) {
+void Stretch(engine::GameObject* obj) {
+  obj->transform()->rect.anchorMin = {0.0f, 0.0f};
+  obj->transform()->rect.anchorMax = {1.0f, 1.0f};
+  obj->transform()->rect.sizeDelta = {0.0f, 0.0f};
+}
+
+}  // namespace
+
+std::string WeaponModels::MeshFor(const WeaponItem& item) {
+  if (kit::GunModels::FamilyByName(item.displayName))
+    return kit::GunModels::MeshNameFor(item.displayName);
+  if (!item.gunKind.empty())
+    if (auto family = kit::GunModels::FamilyByName(item.gunKind)) {
+      kit::GunModels::Mesh(*family);
+      return kit::GunModels::MeshName(*family);
+    }
+  return {};
+}
+
+void WeaponModels::AddMissing(engine::GameObject* parent, List& models,
+                              const std::vector<WeaponItem>& items) {
   if (!parent) return;
   for (const auto& item : items) {
     const bool present = std::any_of(models.begin(), models.end(), [&](const auto& m) {
@@ -15,13 +39,19 @@ void WeaponModels::AddMissingPictures(engine::GameObject* parent, List& models,
     });
     if (present) continue;
     auto* obj = engine::GameObject::Create(item.displayName, parent->transform());
-    obj->transform()->rect.anchorMin = {0.0f, 0.0f};
-    obj->transform()->rect.anchorMax = {1.0f, 1.0f};
-    obj->transform()->rect.sizeDelta = {0.0f, 0.0f};
-    auto* image = obj->AddComponent<engine::Image>();
-    image->sprite = item.shopGunSprite;
-    image->preserveAspect = true;
-    image->raycastTarget = false;
+    Stretch(obj);
+    const std::string mesh = MeshFor(item);
+    if (!mesh.empty()) {
+      obj->AddComponent<engine::ModelView>()->mesh = mesh;
+    } else {
+      static std::set<std::string> warned;
+      if (warned.insert(item.displayName).second)
+        engine::Log::Info("shop: no model for '" + item.displayName + "'; showing its picture");
+      auto* image = obj->AddComponent<engine::Image>();
+      image->sprite = item.shopGunSprite;
+      image->preserveAspect = true;
+      image->raycastTarget = false;
+    }
     obj->SetActive(false);
     models.emplace_back(obj);
   }
@@ -31,7 +61,10 @@ void WeaponModels::Show(const List& models, const std::string& displayName) {
   for (const auto& model : models) {
     if (!model) continue;
     const bool match = model->name() == displayName;
-    if (match) model->transform()->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    if (match) {
+      model->transform()->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+      if (auto* view = model->GetComponent<engine::ModelView>()) view->ResetTurn();
+    }
     model->SetActive(match);
   }
 }

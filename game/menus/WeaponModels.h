@@ -1,6 +1,7 @@
 #pragma once
-// The guns on show in the shop and the offer panel. Until the guns have models these are
-// pictures: one object per catalogue item, named like the item's displayName.
+// The guns on show in the shop and the offer panel: one object per catalogue item, named like
+// the item's displayName, holding a turning 3D model of the gun (or, for an item without a
+// gun mesh, its shop picture).
 #include <string>
 #include <vector>
 
@@ -14,10 +15,12 @@ class WeaponModels {
  public:
   using List = std::vector<engine::Ref<engine::GameObject>>;
 
-  // Adds a picture (the item's shopGunSprite) under `parent` for every item `models` lacks, so
-  // a layout need not list every gun. Nothing without a parent.
-  static void AddMissingPictures(engine::GameObject* parent, List& models,
-                                 const std::vector<WeaponItem>& items);
+  // Adds a model under `parent` for every item `models` lacks, so a layout need not list
+  // every gun. Nothing without a parent.
+  static void AddMissing(engine::GameObject* parent, List& models,
+                         const std::vector<WeaponItem>& items);
+  // The library mesh showing the item (by its name, else its gun kind); empty when none does.
+  static std::string MeshFor(const WeaponItem& item);
   // Shows the model named `displayName`, facing straight on, and hides the rest.
   static void Show(const List& models, const std::string& displayName);
 };

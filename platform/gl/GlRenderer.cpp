@@ -1,6 +1,7 @@
 #include "platform/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -87,12 +88,36 @@ void GlRenderer::Render(const engine::RenderFrame& frame) {
   }
   // Only the 3D view is multisampled; scissored UI stays exact to the pixel.
   _target.Resolve();
-  _ui.Draw(frame.ui, size, _textureCache);
+  _ui.Draw(frame.ui, size, _textureCache, [&](const engine::UIView3D& view, glm::ivec4 scissor) {
+    DrawView(view, scissor, size);
+  });
   glBindVertexArray(0);
 
   _target.BlitToScreen(_outputSize.x > 0 && _outputSize.y > 0 ? _outputSize : size);
   _hasFrame = true;
   CheckErrors();
+}
+
+void GlRenderer::DrawView(const engine::UIView3D& view, glm::ivec4 scissor, glm::ivec2 size) {
+  const glm::vec4 r = view.rect;
+  if (!std::isfinite(r.x + r.y + r.z + r.w) || !(r.z >= 1.0f && r.w >= 1.0f)) return;
+  // The whole widget rect is the viewport, so a clipped view is cut, not squeezed. The
+  // scissor already keeps it inside the frame; the bounds only keep the numbers sane.
+  const float limit = static_cast<float>(_maxSize);
+  const GLint w = static_cast<GLint>(std::lround(std::min(r.z, limit)));
+  const GLint h = static_cast<GLint>(std::lround(std::min(r.w, limit)));
+  const GLint x = static_cast<GLint>(std::lround(std::clamp(r.x, -limit, limit)));
+  const GLint top = static_cast<GLint>(std::lround(std::clamp(r.y, -limit, limit)));
+  glViewport(x, size.y - top - h, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
+  glDepthMask(GL_TRUE);
+  glClearDepth(1.0);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  _meshPass.DrawOpaque(*view.scene, _meshCache, _textureCache);
+  _meshPass.DrawTransparent(*view.scene, _meshCache, _textureCache);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, size.x, size.y);
 }
 
 bool GlRenderer::ReadPixels(engine::Pixmap& out) {

@@ -43,6 +43,8 @@ class GlRenderer : public engine::Renderer {
   bool Init(std::string* error);
   glm::ivec2 UsableSize(glm::ivec2 requested);
   void CheckErrors();
+  // A 3D view of the UI list, drawn where the UI pass meets it.
+  void DrawView(const engine::UIView3D& view, glm::ivec4 scissor, glm::ivec2 size);
 
   int _samples;
   GlTextureCache _textureCache;

@@ -41,17 +41,25 @@ bool GlUIPass::BatchValid(const engine::UIDrawList& list, const engine::UIBatch&
   return ok;
 }
 
-void GlUIPass::Draw(const engine::UIDrawList& list, glm::ivec2 size, GlTextureCache& textures) {
-  if (list.batches.empty() || list.indices.empty() || list.vertices.empty()) return;
+glm::ivec4 GlUIPass::ToWindow(glm::vec4 r, glm::ivec2 size) {
+  const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+  auto fit = [](float v, float lo, float hi) {
+    return std::isfinite(v) ? std::clamp(v, lo, hi) : lo;
+  };
+  const float x0 = fit(r.x, 0.0f, w), x1 = fit(r.x + r.z, x0, w);
+  const float y0 = fit(r.y, 0.0f, h), y1 = fit(r.y + r.w, y0, h);
+  const GLint left = static_cast<GLint>(std::lround(x0));
+  const GLint right = static_cast<GLint>(std::lround(x1));
+  const GLint top = static_cast<GLint>(std::lround(y0));
+  const GLint bottom = static_cast<GLint>(std::lround(y1));
+  // GL counts rows from the bottom.
+  return {left, size.y - bottom, right - left, bottom - top};
+}
+
+void GlUIPass::SetUp(glm::ivec2 size) {
+  glViewport(0, 0, size.x, size.y);
   glBindVertexArray(_vao);
   glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-  glBufferData(GL_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(list.vertices.size() * sizeof(engine::UIVertex)),
-               list.vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
-               list.indices.data(), GL_STREAM_DRAW);
-
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -61,25 +69,55 @@ void GlUIPass::Draw(const engine::UIDrawList& list, glm::ivec2 size, GlTextureCa
   glUniform2f(_screen, static_cast<float>(size.x), static_cast<float>(size.y));
   glUniform1i(_texture, 0);
   glActiveTexture(GL_TEXTURE0);
+}
+
+void GlUIPass::Draw(const engine::UIDrawList& list, glm::ivec2 size, GlTextureCache& textures,
+                    const ViewDrawer& drawView) {
+  if (list.batches.empty()) return;
+  const bool hasTriangles = !list.indices.empty() && !list.vertices.empty();
+  if (!hasTriangles && list.views.empty()) return;
+  glBindVertexArray(_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(list.vertices.size() * sizeof(engine::UIVertex)),
+               list.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
+               list.indices.data(), GL_STREAM_DRAW);
+  SetUp(size);
 
   for (const engine::UIBatch& batch : list.batches) {
+    if (batch.view >= 0) {
+      const auto index = static_cast<std::size_t>(batch.view);
+      if (index >= list.views.size() || !list.views[index].scene) {
+        if (!_warnedBadView) {
+          _warnedBadView = true;
+          engine::Log::Warning("gl: skipping a UI batch naming a 3D view the list lacks");
+        }
+        continue;
+      }
+      if (!drawView) continue;
+      const engine::UIView3D& view = list.views[index];
+      glm::vec4 area = view.rect;
+      if (batch.clip) {
+        // Overlap of the view and the mask above it.
+        const glm::vec4 c = batch.clipRect;
+        const float x0 = std::max(area.x, c.x), y0 = std::max(area.y, c.y);
+        const float x1 = std::min(area.x + area.z, c.x + c.z);
+        const float y1 = std::min(area.y + area.w, c.y + c.w);
+        area = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+      }
+      const glm::ivec4 scissor = ToWindow(area, size);
+      if (scissor.z <= 0 || scissor.w <= 0) continue;
+      drawView(view, scissor);
+      SetUp(size);
+      continue;
+    }
     if (batch.indexCount == 0 || !BatchValid(list, batch)) continue;
     if (batch.clip) {
-      // Clamped to the frame first so odd rects (huge, negative, NaN) stay harmless.
-      const glm::vec4 r = batch.clipRect;
-      const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
-      auto fit = [](float v, float lo, float hi) {
-        return std::isfinite(v) ? std::clamp(v, lo, hi) : lo;
-      };
-      const float x0 = fit(r.x, 0.0f, w), x1 = fit(r.x + r.z, x0, w);
-      const float y0 = fit(r.y, 0.0f, h), y1 = fit(r.y + r.w, y0, h);
-      const GLint left = static_cast<GLint>(std::lround(x0));
-      const GLint right = static_cast<GLint>(std::lround(x1));
-      const GLint top = static_cast<GLint>(std::lround(y0));
-      const GLint bottom = static_cast<GLint>(std::lround(y1));
-      // GL counts scissor rows from the bottom.
+      const glm::ivec4 s = ToWindow(batch.clipRect, size);
       glEnable(GL_SCISSOR_TEST);
-      glScissor(left, size.y - bottom, right - left, bottom - top);
+      glScissor(s.x, s.y, s.z, s.w);
     } else {
       glDisable(GL_SCISSOR_TEST);
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ModelView.h"
 #include "game/data/ArchiveData.h"
 #include "game/frame/LoadingOnces.h"
 #include "game/menus/ShopPlane.h"
@@ -118,10 +119,36 @@ TEST_F(ShopPlaneTest, DisplayFollowsTheItemKind) {
   EXPECT_EQ(BadgeText("Image_Health"), "X2");
 }
 
-TEST_F(ShopPlaneTest, TheItemsPictureIsTheOnlyOneShown) {
-  ASSERT_EQ(shop->Models().size(), store->weapons.size()) << "a picture per catalogue item";
+TEST_F(ShopPlaneTest, TheItemsModelIsTheOnlyOneShownAndStartsStraightOn) {
+  ASSERT_EQ(shop->Models().size(), store->weapons.size()) << "a model per catalogue item";
   ShowItem(2);
   for (auto& model : shop->Models()) EXPECT_EQ(model->activeSelf(), model->name() == "Charlie");
+  auto* view = Child("Charlie")->GetComponent<engine::ModelView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->mesh, "gun_pistol") << "a gun the models do not name shows its kind";
+  // Frozen by the in-level shop, the model turns all the same; shown again, it faces ahead.
+  engine::Time::SetTimeScale(0.0f);
+  RunFor(1.0);
+  EXPECT_GT(view->TurnDegrees(), 10.0f);
+  ShowItem(2);
+  EXPECT_EQ(view->TurnDegrees(), 0.0f);
+  engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(ShopPlaneTest, AnItemWithoutAModelKeepsItsPicture) {
+  auto* root = engine::GameObject::Create("Models", canvas->transform());
+  WeaponModels::List models;
+  WeaponModels::AddMissing(root, models,
+                           {testutil::Gun(1, "Longbow L-88", 0),
+                            testutil::Pack(2, "Ration Box", 20, true)});
+  ASSERT_EQ(models.size(), 2u);
+  auto* named = models[0]->GetComponent<engine::ModelView>();
+  ASSERT_NE(named, nullptr);
+  EXPECT_NE(named->mesh, "gun_pistol") << "a gun the models know by name keeps its own look";
+  EXPECT_EQ(models[1]->GetComponent<engine::ModelView>(), nullptr);
+  auto* picture = models[1]->GetComponent<engine::Image>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->sprite, "WeaponSprite/Shop/Ration Box");
 }
 
 TEST_F(ShopPlaneTest, BuyingAPackAddsToTheStockAndKeepsTheButton) {

@@ -106,10 +106,34 @@ def box_collider(center=None, size=None, trigger=False):
 
 
 def uv_for(size, face="top", tile=2.0):
+    """Repeats for one face of a mesh; the aspect is kept so texels stay square."""
     sx, sy, sz = size
     if face == "top":
-        return (max(sx / tile, 1), max(sz / tile, 1))
-    return (max(max(sx, sz) / tile, 1), max(sy / tile, 1))
+        a, b = sx / tile, sz / tile
+    elif face == "front":
+        a, b = sx / tile, sy / tile
+    else:
+        a, b = max(sx, sz) / tile, sy / tile
+    # Small faces show the texture at least once, scaled evenly rather than stretched.
+    k = max(1.0, 1.0 / max(a, b, 1e-6))
+    return (a * k, b * k)
+
+
+def box_face(size):
+    """A box has one uvScale for all six faces (u runs along x on the top and the z faces,
+    along z on the x faces; v along z on top, along y on the sides), so tile for the face
+    seen most: the largest, with the tops of boxes taller than a man counted at half."""
+    sx, sy, sz = size
+    areas = {"top": sx * sz * (1.0 if sy <= 1.5 else 0.5), "front": sx * sy, "side": sz * sy}
+    return max(areas, key=areas.get)
+
+
+def long_on_z(size):
+    """A tall-ish box much longer on z than on x, whose top is wide enough to be seen: turned a
+    quarter about y with x and z swapped it covers the same ground, and then its top and long
+    sides share one tiling."""
+    sx, sy, sz = size
+    return sz > 3 * sx and sx >= 0.5 * sy and sy >= 0.3 * sx
 
 
 class Level:
@@ -129,14 +153,20 @@ class Level:
         return f"{base}_{n}"
 
     def block(self, name, pos, size, color, texture=None, tile=2.0, rot_y=0.0, collide=True,
-              unlit=False, emissive=None, mesh_="box", into=None, blocks=True, layer=None):
-        """A box of `size` whose centre is `pos`; static collider unless told otherwise."""
-        face = "top" if size[1] < min(size[0], size[2]) else "side"
-        comps = [mesh(mesh_, color, texture, uv_for(size, face, tile) if texture else None,
+              unlit=False, emissive=None, mesh_="box", into=None, blocks=True, layer=None,
+              face=None):
+        """A box of `size` whose centre is `pos`; static collider unless told otherwise.
+        `face` ("top", "front", "side") picks the face to tile for in place of the default."""
+        shown, yaw = size, rot_y
+        if mesh_ == "box" and texture and long_on_z(size) and face is None:
+            shown, yaw = (size[2], size[1], size[0]), rot_y + 90
+        face = (face or box_face(shown)) if mesh_ == "box" else (
+            "top" if size[1] < min(size[0], size[2]) else "side")
+        comps = [mesh(mesh_, color, texture, uv_for(shown, face, tile) if texture else None,
                       unlit, emissive)]
         if collide:
             comps.append(box_collider())
-        e = obj(self.uid(name), pos, (0, rot_y, 0), size, comps, layer=layer)
+        e = obj(self.uid(name), pos, (0, yaw, 0), shown, comps, layer=layer)
         (into if into is not None else self.geometry).append(e)
         if collide and blocks:
             self._record(pos, size, rot_y)
@@ -157,8 +187,12 @@ class Level:
     def deco(self, name, pos, size, color, texture=None, mesh_="box", rot=(0, 0, 0), unlit=False,
              emissive=None, into=None, tile=2.0):
         """Looks only: no collider."""
-        comps = [mesh(mesh_, color, texture, uv_for(size, "side", tile) if texture else None,
+        shown = size
+        if mesh_ == "box" and texture and not any(rot) and long_on_z(size):
+            shown, rot = (size[2], size[1], size[0]), (0, 90, 0)
+        face = box_face(shown) if mesh_ == "box" else "side"
+        comps = [mesh(mesh_, color, texture, uv_for(shown, face, tile) if texture else None,
                       unlit, emissive)]
-        e = obj(self.uid(name), pos, rot, size, comps)
+        e = obj(self.uid(name), pos, rot, shown, comps)
         (into if into is not None else self.geometry).append(e)
         return e

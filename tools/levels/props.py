@@ -23,7 +23,9 @@ def perimeter(L, height, color, texture, thick=1.0):
 def building(L, x, z, w, d, h, color, texture="plaster", roof=(0.35, 0.33, 0.3), floors=None,
              window=DARK_GLASS, door_side=None, trim=True):
     """A solid block with a roof slab, window rows and a door on one side."""
-    L.block("Building", (x, h / 2, z), (w, h, d), color, texture, tile=3.0)
+    # Walls matter more than the top, which the roof slab hides.
+    L.block("Building", (x, h / 2, z), (w, h, d), color, texture, tile=3.0,
+            face="side" if trim else None)
     if trim:
         L.block("Roof", (x, h + 0.15, z), (w + 0.4, 0.3, d + 0.4), roof, "concrete",
                 blocks=False)
@@ -89,7 +91,8 @@ def truck(L, x, z, rot=0.0, color=(0.3, 0.35, 0.25)):
     a = math.radians(rot)
     fx, fz = math.sin(a), math.cos(a)
     L.block("TruckBed", (x, 1.3, z), (2.4, 2.2, 4.5), color, "camo", tile=2.0, rot_y=rot)
-    L.block("TruckCab", (x + fx * 3.0, 1.1, z + fz * 3.0), (2.4, 1.8, 1.6), color, "metal",
+    # A shade narrower than the bed it overlaps, so their sides don't fight.
+    L.block("TruckCab", (x + fx * 3.0, 1.1, z + fz * 3.0), (2.38, 1.8, 1.6), color, "metal",
             rot_y=rot)
     L.deco("TruckGlass", (x + fx * 3.82, 1.5, z + fz * 3.82), (2.0, 0.7, 0.05), DARK_GLASS,
            rot=(0, rot, 0))
@@ -162,13 +165,16 @@ def tower(L, x, z, h, color=(0.45, 0.38, 0.3), size=3.0, texture="crate"):
     """A watch tower: four legs, a floor at `h`, a parapet. Returns the floor height."""
     for sx in (-1, 1):
         for sz in (-1, 1):
-            L.block("TowerLeg", (x + sx * (size / 2 - 0.15), h / 2, z + sz * (size / 2 - 0.15)),
-                    (0.3, h, 0.3), color)
+            # Legs stop just under the floor: flush faces would flicker.
+            leg = h - 0.31
+            L.block("TowerLeg", (x + sx * (size / 2 - 0.15), leg / 2, z + sz * (size / 2 - 0.15)),
+                    (0.3, leg, 0.3), color)
     L.block("TowerFloor", (x, h - 0.15, z), (size, 0.3, size), color, texture, tile=1.0,
             blocks=False)
+    # The side wall fits between the front and back ones rather than overlapping them.
     for i, (px, pz, sx, sz) in enumerate([(0, size / 2 - 0.05, size, 0.1),
                                           (0, -size / 2 + 0.05, size, 0.1),
-                                          (size / 2 - 0.05, 0, 0.1, size)]):
+                                          (size / 2 - 0.05, 0, 0.1, size - 0.2)]):
         L.block("Parapet", (x + px, h + 0.5, z + pz), (sx, 1.0, sz), color, texture, tile=1.0,
                 blocks=False)
     L.block("TowerRoof", (x, h + 2.4, z), (size + 0.4, 0.15, size + 0.4), (0.3, 0.25, 0.2),

@@ -26,11 +26,12 @@ def build():
                              (5, 12, 24, 28), (-45, -18, -32, 4), (32, -18, 45, 4),
                              (-45, 12, -32, 28), (32, 12, 45, 28)]:
         town.fill_block(L, x0, z0, x1, z1, rng, STYLE)
-    # Road surface strips, a shade darker than the sand.
+    # Road surface strips, a shade darker than the sand; cross streets lie 1 cm higher so the
+    # crossings don't flicker.
     for x in (-28, 0, 28):
         L.deco("Road", (x, 0.01, 0), (9 if x else 10, 0.02, 88), (0.74, 0.64, 0.48), "dirt")
     for z in (-22, 8, 32):
-        L.deco("Road", (0, 0.012, z), (88, 0.02, 8), (0.74, 0.64, 0.48), "dirt")
+        L.deco("Road", (0, 0.02, z), (88, 0.02, 8), (0.74, 0.64, 0.48), "dirt")
     for st in [("x", 0, -16, 2, 10), ("x", 0, 14, 26, 10), ("x", -28, -16, 26, 8),
                ("x", 28, -16, 26, 8), ("z", -22, -22, 22, 8), ("z", 8, -22, 22, 8)]:
         town.kerb_cover(L, st, rng, STYLE, count=4)

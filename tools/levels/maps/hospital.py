@@ -28,7 +28,8 @@ PICKUPS = ["Level/Pickups/Pickup_Kestrel_K7", "Level/Pickups/Pickup_Breaker_12",
 def ground(L):
     """The street level with a hole for the lift shaft."""
     sx, sz = SHAFT
-    h = 1.75
+    # The hole's edges hide a centimetre inside the shaft walls rather than sharing their faces.
+    h = 1.76
     pieces = [(-HALF, -HALF, sx - h, HALF), (sx + h, -HALF, HALF, HALF),
               (sx - h, -HALF, sx + h, sz - h), (sx - h, sz + h, sx + h, HALF)]
     for (x0, z0, x1, z1) in pieces:
@@ -85,7 +86,8 @@ def lift(L):
     L.block("ShaftTop", (sx, 3.15, sz), (4.1, 0.3, 4.1), wall, blocks=False)
     L.deco("LiftSign", (sx, 2.6, sz + 2.06), (1.2, 0.4, 0.05), (0.1, 0.6, 0.3), unlit=True,
            emissive=(0.1, 0.6, 0.3))
-    L.block("ShaftPit", (sx, DEPTH - 0.5, sz), (3.5, 1.0, 3.5), wall, blocks=False)
+    # A centimetre under the garage floor, which covers it, so the two don't fight.
+    L.block("ShaftPit", (sx, DEPTH - 0.51, sz), (3.5, 1.0, 3.5), wall, blocks=False)
     cabin_kids = [
         obj("CabinFloor", (0, -0.1, 0), scale=(3.3, 0.2, 3.3),
             comps=[mesh("box", (0.4, 0.4, 0.42), "metal"), box_collider()]),
@@ -116,13 +118,15 @@ def garage(L, rng):
     L.block("GarageFloor", (0, y - 0.5, 0), (62, 1.0, 32), (0.4, 0.4, 0.42), "concrete",
             tile=4.0, blocks=False)
     sx, sz = SHAFT
-    for (x0, z0, x1, z1) in [(-31, -16, 31, sz - 1.75), (-31, sz + 1.75, 31, 16),
-                             (-31, sz - 1.75, sx - 1.75, sz + 1.75),
-                             (sx + 1.75, sz - 1.75, 31, sz + 1.75)]:
+    h = 1.76   # as the street's hole: edges just inside the shaft walls
+    for (x0, z0, x1, z1) in [(-31, -16, 31, sz - h), (-31, sz + h, 31, 16),
+                             (-31, sz - h, sx - h, sz + h),
+                             (sx + h, sz - h, 31, sz + h)]:
         L.block("GarageCeiling", ((x0 + x1) / 2, y + 4.75, (z0 + z1) / 2), (x1 - x0, 0.5, z1 - z0),
                 (0.35, 0.35, 0.37), "concrete", blocks=False)
-    for x, z, sxz in ((0, 15.75, (62, 0.5)), (0, -15.75, (62, 0.5)), (30.75, 0, (0.5, 32)),
-                      (-30.75, 0, (0.5, 32))):
+    # The end walls fit between the long ones: overlapping corners flicker.
+    for x, z, sxz in ((0, 15.75, (62, 0.5)), (0, -15.75, (62, 0.5)), (30.75, 0, (0.5, 31)),
+                      (-30.75, 0, (0.5, 31))):
         L.block("GarageWall", (x, y + 2.25, z), (sxz[0], 4.5, sxz[1]), (0.5, 0.5, 0.5),
                 "concrete_dark")
     for x in (-20, -10, 10, 20):

@@ -28,7 +28,7 @@ def build():
     for x, w in zip(XS, XW):
         L.deco("Road", (x, 0.01, 0), (w, 0.02, 98), (0.55, 0.57, 0.6), "asphalt")
     for z, w in zip(ZS, ZW):
-        L.deco("Road", (0, 0.012, z), (98, 0.02, w), (0.55, 0.57, 0.6), "asphalt")
+        L.deco("Road", (0, 0.02, z), (98, 0.02, w), (0.55, 0.57, 0.6), "asphalt")
     # North-west: two long barracks.
     for z in (13.5, 23.5):
         props.building(L, -15.5, z, 18, 6, 4.0, (0.5, 0.56, 0.48), "metal_green",

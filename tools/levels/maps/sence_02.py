@@ -22,7 +22,8 @@ def build():
     # Water beyond the quay edge (east): a dark plane below a railing that keeps feet dry.
     L.deco("Water", (50.5, -1.2, 0), (9, 0.1, 110), (0.05, 0.1, 0.16), unlit=False)
     L.block("QuayEdge", (45.6, 0.55, 0), (0.4, 1.1, 110), (0.8, 0.65, 0.1), "hazard", tile=1.0)
-    L.block("QuayWall", (46.5, -0.7, 0), (1.4, 1.4, 110), (0.3, 0.3, 0.32), "concrete",
+    # Its top stands 1 cm proud of the ground so the two don't fight.
+    L.block("QuayWall", (46.5, -0.69, 0), (1.4, 1.4, 110), (0.3, 0.3, 0.32), "concrete",
             blocks=False)
     for z in range(-50, 51, 10):
         L.deco("Bollard", (45.0, 0.35, z), (0.5, 0.7, 0.5), (0.15, 0.15, 0.15), mesh_="cylinder")

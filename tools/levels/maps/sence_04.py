@@ -81,8 +81,9 @@ def mezzanine(L):
                 blocks=False)
         L.deco("Monitor", (x, y + 1.05, 19.2), (0.6, 0.45, 0.05), (0.2, 0.5, 0.7), unlit=True,
                emissive=(0.1, 0.35, 0.5))
+    # The lit panels sit a hair below the dark ones so the two never share a face.
     on = obj("OfficeLights_On", (0, 0, 0), active=False,
-             children=[obj(f"Panel_{i}", (29 + i * 3.5, y + 3.1, 18), scale=(1.6, 0.08, 0.6),
+             children=[obj(f"Panel_{i}", (29 + i * 3.5, y + 3.095, 18), scale=(1.6, 0.08, 0.6),
                            comps=[mesh("box", (1, 0.97, 0.88), unlit=True,
                                        emissive=(1, 0.95, 0.8))]) for i in range(2)])
     off = obj("OfficeLights_Off", (0, 0, 0),

@@ -47,20 +47,23 @@ def build():
     for x, w in zip(XS, XW):
         L.deco("Street", (x, 0.01, 0), (w, 0.02, 98), (0.22, 0.22, 0.23), "asphalt")
     for z, w in zip(ZS, ZW):
-        L.deco("Street", (0, 0.012, z), (98, 0.02, w), (0.22, 0.22, 0.23), "asphalt")
+        L.deco("Street", (0, 0.02, z), (98, 0.02, w), (0.22, 0.22, 0.23), "asphalt")
     for st in [("x", 0, -22, -2, 10), ("x", 0, 10, 26, 10), ("x", -30, -22, 26, 10),
                ("x", 30, -22, 26, 10), ("z", -28, -24, 24, 10), ("z", 4, -24, 24, 10),
                ("z", 32, -24, 24, 10)]:
         town.kerb_cover(L, st, rng, STYLE, count=4, offset=3.6)
     # Fires and craters off the centre lines; a barricade of buses at the southern square.
     for x, z in ((-33.5, -12), (3.5, 18), (33.5, 14), (-3.5, -36), (20, 35.5), (-18, 0.5)):
-        L.deco("Fire", (x, 0.5, z), (1.0, 1.2, 1.0), FIRE, unlit=True, emissive=FIRE,
+        L.deco("Fire", (x, 0.5, z), (0.9, 1.3, 0.9), FIRE, unlit=True, emissive=(0.2, 0.1, 0),
                mesh_="sphere")
-        L.deco("FireGlow", (x, 1.1, z), (0.6, 1.2, 0.6), (1.0, 0.8, 0.3), unlit=True,
-               emissive=(1, 0.7, 0.2), mesh_="sphere")
-        L.deco("Soot", (x, 0.02, z), (3.0, 0.02, 3.0), (0.08, 0.08, 0.08), mesh_="cylinder")
+        # See-through shells round the flame read as glow: alpha below 1 draws blended.
+        L.deco("FireGlow", (x, 0.75, z), (1.6, 2.1, 1.6), (1.0, 0.7, 0.2, 0.3), unlit=True,
+               mesh_="sphere")
+        L.deco("FireHalo", (x, 0.8, z), (2.8, 3.2, 2.8), (1.0, 0.5, 0.1, 0.12), unlit=True,
+               mesh_="sphere")
+        L.deco("Soot", (x, 0.035, z), (3.0, 0.02, 3.0), (0.08, 0.08, 0.08), mesh_="cylinder")
     for x, z in ((-12, -38), (14, -40), (-40, 20), (40, -10)):
-        L.deco("Crater", (x, 0.015, z), (4.5, 0.02, 4.5), (0.12, 0.11, 0.1), mesh_="cylinder")
+        L.deco("Crater", (x, 0.03, z), (4.5, 0.02, 4.5), (0.12, 0.11, 0.1), mesh_="cylinder")
     L.block("Bus", (-16, 1.5, -42), (10, 3.0, 2.6), (0.55, 0.45, 0.15), "metal")
     L.block("Bus", (16, 1.5, -43), (10, 3.0, 2.6), (0.3, 0.35, 0.4), "metal", rot_y=8)
     for x in XS:

@@ -48,7 +48,7 @@ def build():
     for x, w in zip(XS, XW):
         L.deco("Road", (x, 0.01, 0), (w, 0.02, 88), (0.4, 0.39, 0.38), "asphalt")
     for z, w in zip(ZS, ZW):
-        L.deco("Road", (0, 0.012, z), (88, 0.02, w), (0.4, 0.39, 0.38), "asphalt")
+        L.deco("Road", (0, 0.02, z), (88, 0.02, w), (0.4, 0.39, 0.38), "asphalt")
     blocks = grid.blocks(XS, XW, ZS, ZW, 45)
     for i, b in enumerate(blocks):
         x0, z0, x1, z1 = b

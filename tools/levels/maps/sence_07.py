@@ -58,7 +58,7 @@ def build():
     for x, w in zip(XS, XW):
         L.deco("Road", (x, 0.01, 0), (w - 2, 0.02, 88), (0.2, 0.2, 0.22), "asphalt")
     for z, w in zip(ZS, ZW):
-        L.deco("Road", (0, 0.012, z), (88, 0.02, w - 2), (0.2, 0.2, 0.22), "asphalt")
+        L.deco("Road", (0, 0.02, z), (88, 0.02, w - 2), (0.2, 0.2, 0.22), "asphalt")
     for i, b in enumerate(grid.blocks(XS, XW, ZS, ZW, 45)):
         if i == 3:
             park(L, *b, rng)

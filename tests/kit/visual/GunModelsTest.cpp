@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -54,6 +55,23 @@ TEST(GunModels, EveryFamilyIsASolidModelPointingAhead) {
     for (auto& v : m.vertices) lo = std::min(lo, v.color.r), hi = std::max(hi, v.color.r);
     EXPECT_GT(hi - lo, 0.1f);
   }
+}
+
+// A bad vertex or index in a gun drawn by every soldier can stall a software rasteriser.
+TEST(GunModels, EveryLookIsFiniteSmallAndIndexedWithinItsVertices) {
+  for (int f = 0; f <= static_cast<int>(GunFamily::MedKit); ++f)
+    for (int variant = 0; variant < 4; ++variant) {
+      const auto family = static_cast<GunFamily>(f);
+      SCOPED_TRACE(std::string(GunModels::FamilyName(family)) + " " + std::to_string(variant));
+      const engine::MeshData m = GunModels::Build(family, variant);
+      ASSERT_EQ(m.indices.size() % 3, 0u);
+      for (std::uint32_t i : m.indices) ASSERT_LT(i, m.vertices.size());
+      for (const auto& v : m.vertices) {
+        ASSERT_TRUE(std::isfinite(v.pos.x + v.pos.y + v.pos.z));
+        ASSERT_TRUE(std::isfinite(v.normal.x + v.normal.y + v.normal.z));
+        ASSERT_LT(glm::length(v.pos), 2.0f);
+      }
+    }
 }
 
 TEST(GunModels, CatalogueIdsAndNamesFindTheirFamily) {

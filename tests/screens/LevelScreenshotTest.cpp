@@ -30,32 +30,22 @@
 #include "kit/npc/NpcRegistry.h"
 #include "kit/visual/ViewModel.h"
 #include "tests/platform/gl/GlTestWindow.h"
+#include "tests/screens/WorldShots.h"
 #include "tests/support/WorldFixture.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
-constexpr int kW = 1280, kH = 720;
-
-// Shader compilation in the software driver allocates where the leak checker cannot follow.
-struct DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-  DriverAllocations() { __lsan_disable(); }
-  ~DriverAllocations() { __lsan_enable(); }
-#endif
-};
+using worldshots::DriverAllocations;
+using worldshots::kH;
+using worldshots::kW;
+using worldshots::Px;
 
 class LevelScreens : public testsupport::WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    if (!platform::testing::HaveDisplay()) GTEST_SKIP() << "no X display";
-    [[maybe_unused]] DriverAllocations quiet;
-    ASSERT_NE(platform::testing::TestWindow().window, nullptr)
-        << platform::testing::TestWindow().error;
+    worldshots::NeedWindow();
+    if (IsSkipped() || HasFatalFailure()) return;
     kit::NpcRegistry::Instance().Clear();
     game::GameConst::GetInstance().ResetForTests();
     game::GameValue::ResetForTests();
@@ -91,26 +81,9 @@ class LevelScreens : public testsupport::WorldFixture {
   }
 
   static engine::Pixmap Draw(const std::string& name) {
-    engine::RenderFrame frame;
-    frame.size = {kW, kH};
-    engine::CollectScene(engine::World::Instance(), frame.scene, float(kW) / float(kH));
-    engine::PaintUI(frame.ui, frame.size);
-    [[maybe_unused]] DriverAllocations quiet;
-    auto& r = platform::testing::TestWindow().window->GetRenderer();
-    r.Render(frame);
-    engine::Pixmap img;
-    EXPECT_TRUE(r.ReadPixels(img));
-    engine::SavePng((std::filesystem::temp_directory_path() /
-                     ("nf-level-" + std::to_string(::getpid()) + "-" + name + ".png"))
-                        .string(),
-                    img);
-    return img;
+    return worldshots::DrawWorld("level", name);
   }
 
-  static glm::ivec3 Px(const engine::Pixmap& img, int x, int y) {
-    const std::uint8_t* p = img.At(x, y);
-    return {p[0], p[1], p[2]};
-  }
   static float Luma(glm::ivec3 p) { return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b; }
 
   // Pixels in a box (top-left origin) within `tol` of a colour given 0..1.
@@ -200,8 +173,7 @@ TEST_F(LevelScreens, LevelsShowLitGeometryTheGunAndTheHud) {
               60)
         << "crosshair";
     EXPECT_GT(Count(full, {16, kH - 80}, {226, kH - 16}, {1, 1, 1}, 40), 150) << "health";
-    EXPECT_GT(Count(full, {kW - 246, kH - 80}, {kW - 16, kH - 16}, {1, 1, 1}, 40), 150)
-        << "ammo";
+    EXPECT_GT(Count(full, {kW - 246, kH - 80}, {kW - 16, kH - 16}, {1, 1, 1}, 40), 150) << "ammo";
 
     // The gun in hand: hiding its model changes a good part of the lower right.
     cam->transform()->SetRotation(turned(best));

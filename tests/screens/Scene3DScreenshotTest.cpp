@@ -19,33 +19,22 @@
 #include "kit/visual/SoldierFigure.h"
 #include "kit/visual/ViewModel.h"
 #include "tests/platform/gl/GlTestWindow.h"
+#include "tests/screens/WorldShots.h"
 #include "tests/support/WorldFixture.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
-constexpr int kW = 1280, kH = 720;
-
-// The software GL driver compiles shaders into memory the leak checker cannot attribute;
-// allocations made while drawing are its, not ours.
-struct DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-  DriverAllocations() { __lsan_disable(); }
-  ~DriverAllocations() { __lsan_enable(); }
-#endif
-};
+using worldshots::DriverAllocations;
+using worldshots::kH;
+using worldshots::kW;
+using worldshots::Px;
 
 class Screens3D : public testsupport::WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    if (!platform::testing::HaveDisplay()) GTEST_SKIP() << "no X display";
-    [[maybe_unused]] DriverAllocations quiet;
-    ASSERT_NE(platform::testing::TestWindow().window, nullptr)
-        << platform::testing::TestWindow().error;
+    worldshots::NeedWindow();
+    if (IsSkipped() || HasFatalFailure()) return;
   }
 
   static engine::MeshRenderer* Solid(const char* name, const char* mesh, glm::vec3 at,
@@ -75,8 +64,8 @@ class Screens3D : public testsupport::WorldFixture {
     Solid("WallLeft", "box", {-12, 1.5f, 18}, {0.6f, 3, 20}, "bricks", {5, 1.5f});
     Solid("Shed", "box", {13, 2.5f, 24}, {6, 5, 6}, "metal_green", {2, 2});
     Solid("ShedRoof", "box", {13, 5.1f, 24}, {6.6f, 0.25f, 6.6f}, "metal", {2, 2});
-    for (glm::vec3 p : {glm::vec3{-4.5f, 0.5f, 9}, {-5.6f, 0.5f, 9.4f}, {-5.0f, 1.5f, 9.2f},
-                        {4.8f, 0.6f, 14}})
+    for (glm::vec3 p :
+         {glm::vec3{-4.5f, 0.5f, 9}, {-5.6f, 0.5f, 9.4f}, {-5.0f, 1.5f, 9.2f}, {4.8f, 0.6f, 14}})
       Solid("Crate", "box", p, glm::vec3(1.0f), "crate");
     Solid("Barrel", "cylinder", {6.5f, 0.6f, 10}, {0.7f, 1.2f, 0.7f}, "", {1, 1},
           {0.55f, 0.2f, 0.15f, 1});
@@ -127,11 +116,6 @@ class Screens3D : public testsupport::WorldFixture {
     return img;
   }
 
-  static glm::ivec3 Px(const engine::Pixmap& img, int x, int y) {
-    const std::uint8_t* p = img.At(x, y);
-    return {p[0], p[1], p[2]};
-  }
-
   // Where a world point lands in the picture (top-left origin).
   glm::ivec2 OnScreen(glm::vec3 world) const {
     const glm::vec3 s = cam->WorldToScreenPoint(world, {kW, kH});
@@ -180,8 +164,9 @@ TEST_F(Screens3D, LevelWithSoldiersAndTheViewModel) {
   engine::SavePng(Tmp("level3d.png"), full);
 
   // The sky at the top centre: the gradient between horizon and zenith for that direction.
-  const glm::vec3 dir = glm::normalize(glm::vec3(
-      cam->ScreenToWorldPoint({kW / 2.0f, kH - 1.0f, 1.0f}, {kW, kH}) - cam->transform()->position()));
+  const glm::vec3 dir =
+      glm::normalize(glm::vec3(cam->ScreenToWorldPoint({kW / 2.0f, kH - 1.0f, 1.0f}, {kW, kH}) -
+                               cam->transform()->position()));
   const glm::vec3 want = glm::mix(sky.horizon, sky.top, std::sqrt(dir.y)) * 255.0f;
   const glm::ivec3 top = Px(full, kW / 2, 1);
   EXPECT_LT(glm::length(glm::vec3(top) - want), 20.0f)

@@ -26,23 +26,15 @@
 #include "game/menus/ShopPlane.h"
 #include "game/ui/GameUtility.h"
 #include "tests/platform/gl/GlTestWindow.h"
+#include "tests/screens/WorldShots.h"
 #include "tests/support/WorldFixture.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
-constexpr int kW = 1280, kH = 720;
-
-// Shader compilation in the software driver allocates where the leak checker cannot follow.
-struct DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-  DriverAllocations() { __lsan_disable(); }
-  ~DriverAllocations() { __lsan_enable(); }
-#endif
-};
+using worldshots::DriverAllocations;
+using worldshots::kH;
+using worldshots::kW;
+using worldshots::Px;
 
 struct Box {
   glm::ivec2 lo, hi;
@@ -54,11 +46,6 @@ struct Look {
   int shades = 0;    // distinct brightness levels (4 a step) among them
   float spread = 0;  // brightness range among them
 };
-
-glm::ivec3 Px(const engine::Pixmap& img, int x, int y) {
-  const std::uint8_t* p = img.At(x, y);
-  return {p[0], p[1], p[2]};
-}
 
 Look Measure(const engine::Pixmap& img, Box b) {
   Look l;
@@ -92,10 +79,8 @@ class ShopModelScreens : public testsupport::WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    if (!platform::testing::HaveDisplay()) GTEST_SKIP() << "no X display";
-    [[maybe_unused]] DriverAllocations quiet;
-    ASSERT_NE(platform::testing::TestWindow().window, nullptr)
-        << platform::testing::TestWindow().error;
+    worldshots::NeedWindow();
+    if (IsSkipped() || HasFatalFailure()) return;
     game::GameConst::GetInstance().ResetForTests();
     app::GameApp::RegisterAllComponents();
     engine::Canvas::SetScreenSize(kW, kH);
@@ -113,20 +98,7 @@ class ShopModelScreens : public testsupport::WorldFixture {
   }
 
   static engine::Pixmap Draw(const std::string& name) {
-    engine::RenderFrame frame;
-    frame.size = {kW, kH};
-    engine::CollectScene(engine::World::Instance(), frame.scene, float(kW) / float(kH));
-    engine::PaintUI(frame.ui, frame.size);
-    [[maybe_unused]] DriverAllocations quiet;
-    auto& r = platform::testing::TestWindow().window->GetRenderer();
-    r.Render(frame);
-    engine::Pixmap img;
-    EXPECT_TRUE(r.ReadPixels(img));
-    engine::SavePng((std::filesystem::temp_directory_path() /
-                     ("nf-shop-" + std::to_string(::getpid()) + "-" + name + ".png"))
-                        .string(),
-                    img);
-    return img;
+    return worldshots::DrawWorld("shop", name);
   }
 
   // The shown model's rect on the window, pulled in a little from its edges.

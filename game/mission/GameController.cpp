@@ -331,11 +331,7 @@ void GameController::OnDoubleClick(const kit::TweenEvent&) {
 }
 
 void GameController::OnVedioComplete(bool complete) {
-  if (!complete || !_reward.TakeDouble()) return;
-  reward *= 2;
-  if (rt_Finish)
-    if (auto* finish = rt_Finish->GetComponentInChildren<UIFinish>(true))
-      finish->SetReward(reward, true);
+  if (complete) _reward.Double(reward, rt_Finish.get());
 }
 
 }  // namespace game

@@ -302,11 +302,7 @@ void GameControllerBigMap::OnDoubleClick(const kit::TweenEvent&) {
 }
 
 void GameControllerBigMap::OnVedioComplete(bool complete) {
-  if (!complete || !_reward.TakeDouble()) return;
-  reward *= 2;
-  if (rt_Finish)
-    if (auto* finish = rt_Finish->GetComponentInChildren<UIFinish>(true))
-      finish->SetReward(reward, true);
+  if (complete) _reward.Double(reward, rt_Finish.get());
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/data/ArchiveData.h"
+#include "game/hud/UIFinish.h"
 #include "game/services/AdIronSourcesManager.h"
 
 namespace game::mission {
@@ -23,10 +24,13 @@ void MissionReward::OfferDouble(engine::Ref<engine::Component> owner,
   });
 }
 
-bool MissionReward::TakeDouble() {
-  if (!_finished || _doubled) return false;
+void MissionReward::Double(int& reward, engine::GameObject* finishRoot) {
+  if (!_finished || _doubled) return;
   _doubled = true;
-  return true;
+  reward *= 2;
+  if (finishRoot)
+    if (auto* finish = finishRoot->GetComponentInChildren<UIFinish>(true))
+      finish->SetReward(reward, true);
 }
 
 }  // namespace game::mission

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 namespace game::mission {
@@ -20,8 +21,9 @@ class MissionReward {
   // ready; `onComplete` gets the video's answer, and only while `owner` still exists.
   void OfferDouble(engine::Ref<engine::Component> owner, std::function<void(bool)> onComplete);
 
-  // True once, after the end: the caller doubles its reward then.
-  bool TakeDouble();
+  // Once, after the end: doubles `reward` and shows it doubled on the results window under
+  // `finishRoot`. The next Settle pays the difference.
+  void Double(int& reward, engine::GameObject* finishRoot);
 
  private:
   bool _finished = false;

@@ -223,7 +223,7 @@ void PlayerController::FeedWalker(Walker& w) const {
   if (glm::length(m) > 1.0f) m = glm::normalize(m);
   w.inputMove = m;
   w.inputRun = amount > kRunAbove || in->sprintHold;
-  w.inputJump = w.inputJump || in->jumpPress;  // a press seen after the walker moved waits
+  w.inputJump = in->jumpPress;
   w.inputCrouch = in->crouchHold;
   const WeaponBehavior* zoomGun = ZoomGun(*in);
   w.zoomBlocksMovement = zoomGun && zoomGun->scoped;
@@ -231,10 +231,9 @@ void PlayerController::FeedWalker(Walker& w) const {
 
 void PlayerController::Update() {
   if (_hidden) return;
-  Walker* w = walker();
   InputSource* in = input();
+  // The walker takes its controls itself, before it moves (FeedWalker).
   if (dead || restarting || !in) {
-    if (w) FeedWalker(*w);
     if (zoomed) {
       zoomed = false;
       ApplyZoom(false, 0.0f);
@@ -242,7 +241,6 @@ void PlayerController::Update() {
     if (ShooterHooks::scopeZoom) ShooterHooks::scopeZoom(false);
     return;
   }
-  if (w) FeedWalker(*w);
   if (auto* l = look()) l->AddInput(in->lookX, in->lookY);
   DriveWeapons(*in);
 }

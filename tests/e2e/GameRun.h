@@ -25,4 +25,13 @@ std::string ReadFile(const std::string& path);
 std::string PrefValue(const std::string& dataDir, const std::string& key,
                       std::string* type = nullptr);
 
+// Script lines from the game's start to the level panel open on map "ChooseMapBtn1".
+inline constexpr const char* kOpenFirstTeamMap =
+    "wait-scene Start 20\n"
+    "wait 0.5\n"
+    "click Button_Map\n"
+    "wait-object MapLevelChoose 2\n"
+    "click ChooseMapBtn1\n"
+    "wait 0.1\n";
+
 }  // namespace e2e

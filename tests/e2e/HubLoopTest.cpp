@@ -13,20 +13,14 @@ using e2e::RunGame;
 namespace {
 
 // From the menu into level 1 of the first Team map, the bot playing, up to the results window.
-const std::string kPlayLevelOne =
-    "wait-scene Start 20\n"
-    "wait 0.5\n"
-    "click Button_Map\n"
-    "wait-object MapLevelChoose 2\n"
-    "click ChooseMapBtn1\n"
-    "wait 0.1\n"
-    "click Level1\n"
-    "click Button_Play\n"
-    "wait-scene ab 30\n"
-    "autoplay on\n"
-    "wait-object UIFinish 600\n"
-    // The window's video check runs every half second.
-    "wait 1\n";
+const std::string kPlayLevelOne = std::string(e2e::kOpenFirstTeamMap) +
+                                  "click Level1\n"
+                                  "click Button_Play\n"
+                                  "wait-scene ab 30\n"
+                                  "autoplay on\n"
+                                  "wait-object UIFinish 600\n"
+                                  // The window's video check runs every half second.
+                                  "wait 1\n";
 
 }  // namespace
 

@@ -45,16 +45,10 @@ TEST(ScriptVerbs, BadUsesFailTheScriptWithTheReason) {
 }
 
 TEST(ScriptVerbs, ALockedLevelCellCannotBeClicked) {
-  auto run = RunGame(
-      "wait-scene Start 30\n"
-      "wait 0.5\n"
-      "click Button_Map\n"
-      "wait-object MapLevelChoose 2\n"
-      "click ChooseMapBtn1\n"
-      "wait 0.1\n"
-      "click Level1\n"
-      "click Level2\n"
-      "quit\n");
+  auto run = RunGame(std::string(e2e::kOpenFirstTeamMap) +
+                     "click Level1\n"
+                     "click Level2\n"
+                     "quit\n");
   EXPECT_EQ(run.exitCode, 3) << run.output;
   EXPECT_NE(run.output.find("toggle 'Level2' is not interactable"), std::string::npos)
       << run.output;

@@ -33,37 +33,38 @@ void KeepFighting(std::set<kit::NpcAI*>& seen) {
 }
 
 // The window and the level under way, made once: the warm-up takes minutes of simulated play,
-// and repetitions go on with the same fight. Kept until the process ends.
+// and repetitions go on with the same fight. Made after the world it fills, so it goes first
+// at exit: the level is cleared while everything its parts talk to is still there.
 struct Stage {
   std::unique_ptr<platform::SdlWindow> window;
   std::unique_ptr<LevelRun> run;
   std::set<kit::NpcAI*> seen;
   std::string error;
-};
 
-Stage& TheStage() {
-  static Stage* stage = [] {
-    auto* s = new Stage;
-    s->window = benchwindow::Open(&s->error, kW, kH);
-    if (!s->window) return s;
-    s->run = std::make_unique<LevelRun>("ChooseMapBtn8", 40);
-    if (!s->run->loaded) {
-      s->error = "level scene did not load";
-      return s;
+  Stage() {
+    window = benchwindow::Open(&error, kW, kH);
+    if (!window) return;
+    run = std::make_unique<LevelRun>("ChooseMapBtn8", 40);
+    if (!run->loaded) {
+      error = "level scene did not load";
+      return;
     }
-    const auto ready = [s] {
-      KeepFighting(s->seen);
+    const auto ready = [this] {
+      KeepFighting(seen);
       return LevelRun::Soldiers(true).size() >= 10 && LevelRun::Soldiers(false).size() >= 3;
     };
     if (!LevelRun::RunUntil(ready, 90.0)) {
-      s->error = "the soldiers did not come";
-      return s;
+      error = "the soldiers did not come";
+      return;
     }
     LevelRun::RunUntil([] { return false; }, 2.0);
-    KeepFighting(s->seen);
-    return s;
-  }();
-  return *stage;
+    KeepFighting(seen);
+  }
+};
+
+Stage& TheStage() {
+  static Stage stage;
+  return stage;
 }
 
 void BM_LevelFrameRendered(benchmark::State& state) {

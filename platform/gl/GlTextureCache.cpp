@@ -9,11 +9,25 @@ namespace platform {
 namespace {
 // Past this many distinct bad ids the log stays quiet rather than flood.
 constexpr std::size_t kMaxWarnings = 32;
+
+// Mesa's CPU rasterisers filter anisotropically by a slow path that can hold one frame for
+// seconds or, with multisampling, minutes; plain trilinear looks nearly the same there.
+bool IsSoftwareRenderer() {
+  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (name == nullptr) return false;
+  const std::string renderer(name);
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (renderer.find(cpu) != std::string::npos) return true;
+  }
+  return false;
+}
 }  // namespace
 
 GlTextureCache::GlTextureCache(const engine::TextureRegistry& registry)
     : _registry(registry), _generation(registry.Generation()) {
-  if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+  if (IsSoftwareRenderer()) {
+    engine::Log::Info("gl: software renderer; anisotropic filtering off");
+  } else if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
     GLfloat maxAniso = 1.0f;
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAniso);
     _maxAnisotropy = std::min(8.0f, maxAniso);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@
 #include "engine/ui/UIPainter.h"
 #include "game/frame/GameConst.h"
 #include "game/frame/GameValue.h"
+#include "game/mission/GameController.h"
+#include "game/mission/GameControllerBigMap.h"
 #include "kit/npc/CharacterDamage.h"
 #include "kit/npc/NpcAI.h"
 #include "kit/npc/NpcRegistry.h"
@@ -103,15 +106,6 @@ class LevelRun {
       if (ai->mode() == kit::NpcMode::Combat || ai->mode() == kit::NpcMode::Hunt) ++n;
     return n;
   }
-  // Nobody on the field dies any more, so the fight goes on for as long as a bench runs;
-  // shots, hits and damage still happen as before.
-  static void MakeEveryoneDurable(kit::PlayerController* player) {
-    for (auto* ai : kit::NpcRegistry::Instance().Alive())
-      if (auto* d = ai->gameObject()->GetComponentInChildren<kit::CharacterDamage>(true))
-        d->AddHitPoints(1e7f);
-    if (player) player->hitPoints = player->maximumHitPoints = 1e9f;
-  }
-
   std::string scene;
   bool loaded = false;
 
@@ -132,14 +126,36 @@ class LevelRun {
   platform::NullAudioDevice _audio;
 };
 
+// Keeps the fight going for as long as a bench runs: nobody on the field dies any more and the
+// clock never ends the mission; shots, hits and damage still happen as before. Soldiers join
+// over several seconds; each is made durable the first time it is seen.
+class Keeper {
+ public:
+  void Update() {
+    for (auto* ai : kit::NpcRegistry::Instance().Alive())
+      if (_seen.insert(ai).second)
+        if (auto* d = ai->gameObject()->GetComponentInChildren<kit::CharacterDamage>(true))
+          d->AddHitPoints(1e7f);
+    auto* gc = game::GameController::instance;
+    auto* big = game::GameControllerBigMap::Instance;
+    kit::PlayerController* player = gc ? gc->m_Player.get() : big ? big->m_Player.get() : nullptr;
+    if (player) player->hitPoints = player->maximumHitPoints = 1e9f;
+    if (gc) gc->timeLeft = 100000;
+    if (big) big->timeLeft = 100000;
+  }
+
+ private:
+  std::set<kit::NpcAI*> _seen;
+};
+
 // Per-frame wall times of one run, for the median and 99th percentile counters.
 class FrameTimes {
  public:
   void Reserve(std::size_t n) { _ms.reserve(n); }
   void Start() { _t0 = std::chrono::steady_clock::now(); }
   void Stop() {
-    _ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _t0)
-                      .count());
+    _ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _t0).count());
   }
   double Percentile(int p) {
     if (_ms.empty()) return 0.0;

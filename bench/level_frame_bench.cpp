@@ -3,43 +3,18 @@
 // big map with every one of its 26 enemies on the field at once.
 #include <benchmark/benchmark.h>
 
-#include <set>
 #include <string>
 
 #include "bench/LevelRun.h"
-#include "game/mission/GameController.h"
 #include "game/mission/GameControllerBigMap.h"
 
 namespace {
 
+using benchlevel::Keeper;
 using benchlevel::LevelRun;
 
 constexpr int kLevel = 40;
 constexpr int kFrames = 3000;  // 50 s of play
-
-kit::PlayerController* ThePlayer() {
-  if (auto* gc = game::GameController::instance) return gc->m_Player.get();
-  if (auto* big = game::GameControllerBigMap::Instance) return big->m_Player.get();
-  return nullptr;
-}
-
-// Soldiers join over several seconds; each is made durable the first time it is seen.
-class Keeper {
- public:
-  void Update() {
-    for (auto* ai : kit::NpcRegistry::Instance().Alive())
-      if (_seen.insert(ai).second)
-        if (auto* d = ai->gameObject()->GetComponentInChildren<kit::CharacterDamage>(true))
-          d->AddHitPoints(1e7f);
-    if (auto* p = ThePlayer()) p->hitPoints = p->maximumHitPoints = 1e9f;
-    // The clock must not end the mission while the bench runs.
-    if (auto* gc = game::GameController::instance) gc->timeLeft = 100000;
-    if (auto* big = game::GameControllerBigMap::Instance) big->timeLeft = 100000;
-  }
-
- private:
-  std::set<kit::NpcAI*> _seen;
-};
 
 // Plays until `enemies` enemies and `allies` allies stand and most of them fight.
 bool WarmUp(Keeper& keeper, int enemies, int allies) {

@@ -5,13 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <set>
 #include <string>
 
+#include "bench/BenchWindow.h"
 #include "bench/LevelRun.h"
 #include "engine/scene3d/SceneCollector.h"
-#include "game/mission/GameController.h"
-#include "bench/BenchWindow.h"
 
 namespace {
 
@@ -20,25 +18,13 @@ using benchlevel::LevelRun;
 constexpr int kW = 1280, kH = 720;
 constexpr int kFrames = 60;  // 1 s of play a repetition
 
-// Everybody stays on the field and the clock never runs out while the bench runs.
-void KeepFighting(std::set<kit::NpcAI*>& seen) {
-  for (auto* ai : kit::NpcRegistry::Instance().Alive())
-    if (seen.insert(ai).second)
-      if (auto* d = ai->gameObject()->GetComponentInChildren<kit::CharacterDamage>(true))
-        d->AddHitPoints(1e7f);
-  if (auto* gc = game::GameController::instance) {
-    gc->timeLeft = 100000;
-    if (auto* p = gc->m_Player.get()) p->hitPoints = p->maximumHitPoints = 1e9f;
-  }
-}
-
 // The window and the level under way, made once: the warm-up takes minutes of simulated play,
 // and repetitions go on with the same fight. Made after the world it fills, so it goes first
 // at exit: the level is cleared while everything its parts talk to is still there.
 struct Stage {
   std::unique_ptr<platform::SdlWindow> window;
   std::unique_ptr<LevelRun> run;
-  std::set<kit::NpcAI*> seen;
+  benchlevel::Keeper keeper;
   std::string error;
 
   Stage() {
@@ -50,7 +36,7 @@ struct Stage {
       return;
     }
     const auto ready = [this] {
-      KeepFighting(seen);
+      keeper.Update();
       return LevelRun::Soldiers(true).size() >= 10 && LevelRun::Soldiers(false).size() >= 3;
     };
     if (!LevelRun::RunUntil(ready, 90.0)) {
@@ -58,7 +44,7 @@ struct Stage {
       return;
     }
     LevelRun::RunUntil([] { return false; }, 2.0);
-    KeepFighting(seen);
+    keeper.Update();
   }
 };
 
@@ -73,7 +59,6 @@ void BM_LevelFrameRendered(benchmark::State& state) {
     state.SkipWithError(stage.error.c_str());
     return;
   }
-  auto& seen = stage.seen;
   engine::Canvas::SetScreenSize(kW, kH);
   auto& world = engine::World::Instance();
   auto& renderer = stage.window->GetRenderer();
@@ -97,7 +82,7 @@ void BM_LevelFrameRendered(benchmark::State& state) {
     stage.window->Present();
     times.Stop();
     meshes += static_cast<double>(frame.scene.meshes.size());
-    KeepFighting(seen);
+    stage.keeper.Update();
   }
   state.counters["median_ms"] = times.Percentile(50);
   state.counters["p99_ms"] = times.Percentile(99);

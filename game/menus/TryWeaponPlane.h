@@ -37,9 +37,6 @@ class TryWeaponPlane : public engine::Component {
   // or draws the player's starting gun when there is none. Without a holder only the store
   // learns the trial; the holder takes it from there when it starts.
   static void UseArchivedTrial(IWeaponHolder* holder, const std::vector<WeaponItem>& catalogue);
-  static void UseArchivedTrial(IWeaponHolder& holder, const std::vector<WeaponItem>& catalogue) {
-    UseArchivedTrial(&holder, catalogue);
-  }
 
  private:
   void OnVideoDone(bool completed);

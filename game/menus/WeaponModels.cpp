@@ -20,13 +20,9 @@ void Stretch(engine::GameObject* obj) {
 }  // namespace
 
 std::string WeaponModels::MeshFor(const WeaponItem& item) {
-  if (kit::GunModels::FamilyByName(item.displayName))
-    return kit::GunModels::MeshNameFor(item.displayName);
-  if (!item.gunKind.empty())
-    if (auto family = kit::GunModels::FamilyByName(item.gunKind)) {
-      kit::GunModels::Mesh(*family);
-      return kit::GunModels::MeshName(*family);
-    }
+  for (const std::string* name : {&item.displayName, &item.gunKind})
+    if (!name->empty() && kit::GunModels::FamilyByName(*name))
+      return kit::GunModels::MeshNameFor(*name);
   return {};
 }
 

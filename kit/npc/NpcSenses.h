@@ -37,8 +37,8 @@ constexpr engine::LayerMask kLevelMask =
     engine::LayerBit(engine::kLayerDefault) | engine::LayerBit(engine::kLayerTransparentFX);
 
 bool LineOfSight(const glm::vec3& from, const glm::vec3& to);
-// Hit volumes (layers 25 and 26) sit inside the soldiers' capsules: they must never block a capsule or a
-// body, only catch rays.
+// Hit volumes (layers 25 and 26) sit inside the soldiers' capsules: they must never block a
+// capsule or a body, only catch rays.
 void KeepHitVolumesNonSolid();
 // The living player while the main camera knows one.
 PlayerController* LivingPlayer();

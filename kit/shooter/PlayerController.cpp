@@ -208,8 +208,8 @@ WeaponBehavior* PlayerController::ZoomGun(const InputSource& in) const {
 }
 
 void PlayerController::FeedWalker(Walker& w) const {
-  InputSource* in = input();
   if (_hidden) return;
+  InputSource* in = input();
   if (dead || restarting || !in) {
     w.inputMove = glm::vec2(0.0f);
     w.inputRun = w.inputJump = w.inputCrouch = false;
@@ -247,7 +247,6 @@ void PlayerController::Update() {
 
 void PlayerController::DriveWeapons(InputSource& in) {
   WeaponHolder* h = weaponHolder();
-  Walker* w = walker();
   if (h) {
     if (in.selectNextPress) h->SelectNext(1);
     if (in.selectPrevPress) h->SelectNext(-1);
@@ -258,8 +257,8 @@ void PlayerController::DriveWeapons(InputSource& in) {
   WeaponBehavior* gun = h && !h->pullGrenadeState ? h->CurrentWeaponBehavior() : nullptr;
   zoomed = ZoomGun(in) != nullptr;
   ApplyZoom(zoomed, gun ? gun->zoomFov : 0.0f);
+  // The walker reads the same zoom from FeedWalker.
   const bool scopedIn = zoomed && gun->scoped;
-  if (w) w->zoomBlocksMovement = scopedIn;
   if (ShooterHooks::scopeZoom) ShooterHooks::scopeZoom(scopedIn);
   if (!gun) return;
   const bool oneShot = gun->semiAuto || gun->kind == WeaponKind::Grenade;

@@ -303,10 +303,7 @@ engine::MeshId GunModels::MeshFor(int catalogueId) {
 
 void GunModels::RegisterAll() {
   for (const auto& g : kCatalogue) MeshFor(g.id);
-  for (GunFamily f : {GunFamily::Pistol, GunFamily::Rifle, GunFamily::Smg, GunFamily::Shotgun,
-                      GunFamily::Sniper, GunFamily::MachineGun, GunFamily::GrenadeLauncher,
-                      GunFamily::Grenade, GunFamily::MedKit})
-    Mesh(f);
+  for (int f = 0; f <= static_cast<int>(GunFamily::MedKit); ++f) Mesh(static_cast<GunFamily>(f));
 }
 
 std::string GunModels::MeshNameFor(int catalogueId) {

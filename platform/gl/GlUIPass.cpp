@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
+#include "engine/ui/UITree.h"
 #include "platform/gl/GlShaderSources.h"
 #include "platform/gl/GlUtil.h"
 
@@ -98,15 +99,9 @@ void GlUIPass::Draw(const engine::UIDrawList& list, glm::ivec2 size, GlTextureCa
       }
       if (!drawView) continue;
       const engine::UIView3D& view = list.views[index];
-      glm::vec4 area = view.rect;
-      if (batch.clip) {
-        // Overlap of the view and the mask above it.
-        const glm::vec4 c = batch.clipRect;
-        const float x0 = std::max(area.x, c.x), y0 = std::max(area.y, c.y);
-        const float x1 = std::min(area.x + area.z, c.x + c.z);
-        const float y1 = std::min(area.y + area.w, c.y + c.w);
-        area = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-      }
+      // The view's rect, cut by the mask above it.
+      const glm::vec4 area =
+          batch.clip ? engine::UITree::Intersect(view.rect, batch.clipRect) : view.rect;
       const glm::ivec4 scissor = ToWindow(area, size);
       if (scissor.z <= 0 || scissor.w <= 0) continue;
       drawView(view, scissor);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/e2e/GameRun.h"
 
@@ -22,6 +23,15 @@ const std::string kPlayLevelOne = std::string(e2e::kOpenFirstTeamMap) +
                                   // The window's video check runs every half second.
                                   "wait 1\n";
 
+// From the results window through next to the menu's level panel.
+constexpr const char* kNextToLevelPanel =
+    "click Button_Next\n"
+    "wait-scene Start 30\n"
+    "wait-object MapLevelChoose 10\n"
+    "wait 0.5\n";
+
+const std::vector<std::string> kEveryVideoFilled = {"--ads", "always", "--seed", "1"};
+
 }  // namespace
 
 TEST(HubLoop, DoubledRewardIsPaidAndNextOpensTheLevelPanelOnTheNextLevel) {
@@ -31,17 +41,14 @@ TEST(HubLoop, DoubledRewardIsPaidAndNextOpensTheLevelPanelOnTheNextLevel) {
                          "wait-ad 20\n"
                          // Level 1 of ab has 4 enemies: 4000, doubled; the count-up ends.
                          "wait 1.5\n"
-                         "expect-text UIFinish/Frame/Row_Reward/Text_Reward 8000\n"
-                         "click Button_Next\n"
-                         "wait-scene Start 30\n"
-                         "wait-object MapLevelChoose 10\n"
-                         "wait 0.5\n"
+                         "expect-text UIFinish/Frame/Row_Reward/Text_Reward 8000\n" +
+                         kNextToLevelPanel +
                          "expect-text Level2/Text_Level 1-2\n"
                          // Play starts whatever level the panel has on.
                          "click Button_Play\n"
                          "wait 0.1\n"
                          "quit\n",
-                     {"--ads", "always", "--seed", "1"});
+                     kEveryVideoFilled);
   ASSERT_EQ(run.exitCode, 0) << run.output << run.Log();
   EXPECT_TRUE(run.LogHas("IronSource Video Rewarded")) << run.Log();
   EXPECT_EQ(PrefValue(run.dataDir, "PlayerMoney"), "8000");
@@ -65,7 +72,7 @@ TEST(HubLoop, BackInTheMenuTheCoinCounterCountsTheRewardIn) {
                          "wait 1\n"
                          "expect-text AssetCoin/Text_Num 4000\n"
                          "quit\n",
-                     {"--ads", "always", "--seed", "1"});
+                     kEveryVideoFilled);
   ASSERT_EQ(run.exitCode, 0) << run.output << run.Log();
   EXPECT_EQ(PrefValue(run.dataDir, "PlayerMoney"), "4000");
 }
@@ -78,11 +85,8 @@ TEST(HubLoop, TrialGunWonAfterALevelIsLentByTheNextLevelOnly) {
                          "click TryWeaponPlane/Button_WatchAds\n"
                          "wait-ad 20\n"
                          "wait 0.5\n"
-                         "expect-pref TryWeaponString M79\n"
-                         "click Button_Next\n"
-                         "wait-scene Start 30\n"
-                         "wait-object MapLevelChoose 10\n"
-                         "wait 0.5\n"
+                         "expect-pref TryWeaponString M79\n" +
+                         kNextToLevelPanel +
                          "click Button_Play\n"
                          "wait-scene ab 30\n"
                          "wait 1\n"
@@ -90,7 +94,7 @@ TEST(HubLoop, TrialGunWonAfterALevelIsLentByTheNextLevelOnly) {
                          // The launcher is in hand: one shell loaded, twelve in reserve.
                          "expect-text Text_Ammo 1/12\n"
                          "quit\n",
-                     {"--ads", "always", "--seed", "1"});
+                     kEveryVideoFilled);
   ASSERT_EQ(run.exitCode, 0) << run.output << run.Log();
   EXPECT_TRUE(run.LogHas("trial weapon M79 lent for this level")) << run.Log();
 }

@@ -3,11 +3,9 @@
 // over the frozen level, and the results window at the end. Checked by pixel statistics;
 // the pictures stay in the temporary folder for a person to look at.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <glm/gtc/quaternion.hpp>
 #include <set>
 
@@ -29,15 +27,15 @@
 #include "game/mission/GameController.h"
 #include "kit/npc/NpcRegistry.h"
 #include "kit/visual/ViewModel.h"
-#include "tests/platform/gl/GlTestWindow.h"
 #include "tests/screens/WorldShots.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
 
-using worldshots::DriverAllocations;
+using worldshots::Changed;
 using worldshots::kH;
 using worldshots::kW;
+using worldshots::Luma;
 using worldshots::Px;
 
 class LevelScreens : public testsupport::WorldFixture {
@@ -84,8 +82,6 @@ class LevelScreens : public testsupport::WorldFixture {
     return worldshots::DrawWorld("level", name);
   }
 
-  static float Luma(glm::ivec3 p) { return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b; }
-
   // Pixels in a box (top-left origin) within `tol` of a colour given 0..1.
   static int Count(const engine::Pixmap& img, glm::ivec2 lo, glm::ivec2 hi, glm::vec3 rgb,
                    int tol) {
@@ -96,15 +92,6 @@ class LevelScreens : public testsupport::WorldFixture {
         const glm::ivec3 d = glm::abs(Px(img, x, y) - want);
         n += d.r < tol && d.g < tol && d.b < tol;
       }
-    return n;
-  }
-
-  static int Changed(const engine::Pixmap& a, const engine::Pixmap& b, glm::ivec2 lo,
-                     glm::ivec2 hi) {
-    int n = 0;
-    for (int y = lo.y; y < hi.y; ++y)
-      for (int x = lo.x; x < hi.x; ++x)
-        n += glm::length(glm::vec3(Px(a, x, y) - Px(b, x, y))) > 30.0f;
     return n;
   }
 };

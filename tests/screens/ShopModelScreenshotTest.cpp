@@ -2,11 +2,9 @@
 // on show is a lit model that turns, with the window's buttons over it. Checked by pixel
 // statistics; the pictures stay in the temporary folder for a person to look at.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 #include <set>
 
@@ -25,13 +23,11 @@
 #include "game/menus/PurchasePanel.h"
 #include "game/menus/ShopPlane.h"
 #include "game/ui/GameUtility.h"
-#include "tests/platform/gl/GlTestWindow.h"
 #include "tests/screens/WorldShots.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
 
-using worldshots::DriverAllocations;
 using worldshots::kH;
 using worldshots::kW;
 using worldshots::Px;
@@ -58,7 +54,7 @@ Look Measure(const engine::Pixmap& img, Box b) {
       const glm::ivec3 p = Px(img, x, y);
       if (glm::length(glm::vec3(p - backdrop)) < 12.0f) continue;
       ++l.model;
-      const float v = 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
+      const float v = worldshots::Luma(p);
       shades.insert(static_cast<int>(v) / 4);
       lo = std::min(lo, v), hi = std::max(hi, v);
     }
@@ -68,11 +64,7 @@ Look Measure(const engine::Pixmap& img, Box b) {
 }
 
 int Changed(const engine::Pixmap& a, const engine::Pixmap& b, Box box) {
-  int n = 0;
-  for (int y = box.lo.y; y < box.hi.y; ++y)
-    for (int x = box.lo.x; x < box.hi.x; ++x)
-      n += glm::length(glm::vec3(Px(a, x, y) - Px(b, x, y))) > 30.0f;
-  return n;
+  return worldshots::Changed(a, b, box.lo, box.hi);
 }
 
 class ShopModelScreens : public testsupport::WorldFixture {
@@ -187,15 +179,8 @@ TEST_F(ShopModelScreens, TheViewDrawsInListOrderOverTheLevelsDepth) {
   frame.ui.AddRect({40, 40, 240, 160}, red);
   frame.ui.AddView({60, 60, 200, 120}, view->BuildScene({200, 120}));
   frame.ui.AddRect({200, 60, 60, 120}, blue);
-  [[maybe_unused]] DriverAllocations quiet;
-  auto& r = platform::testing::TestWindow().window->GetRenderer();
-  r.Render(frame);
   engine::Pixmap img;
-  ASSERT_TRUE(r.ReadPixels(img));
-  engine::SavePng((std::filesystem::temp_directory_path() /
-                   ("nf-shop-" + std::to_string(::getpid()) + "-order.png"))
-                      .string(),
-                  img);
+  ASSERT_TRUE(worldshots::Render(frame, "shop", "order", img));
   EXPECT_EQ(Px(img, 20, 20), glm::ivec3(0, 255, 0)) << "the level round the UI";
   EXPECT_EQ(Px(img, 62, 62), glm::ivec3(255, 0, 0)) << "the UI before shows round the model";
   EXPECT_EQ(Px(img, 230, 120), glm::ivec3(0, 0, 255)) << "the UI after covers the model";

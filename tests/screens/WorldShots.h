@@ -40,28 +40,47 @@ inline void NeedWindow() {
       << platform::testing::TestWindow().error;
 }
 
-// The world and its interface as the window front end draws them, at kW x kH; the picture is
-// also written to the temporary folder as nf-<suite>-<pid>-<name>.png for a person to look at.
+// Draws `frame` in the shared window and reads it back into `img`; the picture is also
+// written to the temporary folder as nf-<suite>-<pid>-<name>.png for a person to look at.
+// False when nothing could be read.
+inline bool Render(const engine::RenderFrame& frame, const std::string& suite,
+                   const std::string& name, engine::Pixmap& img) {
+  [[maybe_unused]] DriverAllocations quiet;
+  auto& r = platform::testing::TestWindow().window->GetRenderer();
+  r.Render(frame);
+  const bool read = r.ReadPixels(img);
+  engine::SavePng((std::filesystem::temp_directory_path() /
+                   ("nf-" + suite + "-" + std::to_string(::getpid()) + "-" + name + ".png"))
+                      .string(),
+                  img);
+  return read;
+}
+
+// The world and its interface as the window front end draws them, at kW x kH.
 inline engine::Pixmap DrawWorld(const std::string& suite, const std::string& name) {
   engine::RenderFrame frame;
   frame.size = {kW, kH};
   engine::CollectScene(engine::World::Instance(), frame.scene, float(kW) / float(kH));
   engine::PaintUI(frame.ui, frame.size);
-  [[maybe_unused]] DriverAllocations quiet;
-  auto& r = platform::testing::TestWindow().window->GetRenderer();
-  r.Render(frame);
   engine::Pixmap img;
-  EXPECT_TRUE(r.ReadPixels(img));
-  engine::SavePng((std::filesystem::temp_directory_path() /
-                   ("nf-" + suite + "-" + std::to_string(::getpid()) + "-" + name + ".png"))
-                      .string(),
-                  img);
+  EXPECT_TRUE(Render(frame, suite, name, img));
   return img;
 }
 
 inline glm::ivec3 Px(const engine::Pixmap& img, int x, int y) {
   const std::uint8_t* p = img.At(x, y);
   return {p[0], p[1], p[2]};
+}
+
+inline float Luma(glm::ivec3 p) { return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b; }
+
+// Pixels in the box [lo, hi) (top-left origin) that differ clearly between two pictures.
+inline int Changed(const engine::Pixmap& a, const engine::Pixmap& b, glm::ivec2 lo, glm::ivec2 hi) {
+  int n = 0;
+  for (int y = lo.y; y < hi.y; ++y)
+    for (int x = lo.x; x < hi.x; ++x)
+      n += glm::length(glm::vec3(Px(a, x, y) - Px(b, x, y))) > 30.0f;
+  return n;
 }
 
 }  // namespace worldshots

@@ -184,19 +184,19 @@ TEST_F(TryWeaponPlaneTest, ATrialLastsExactlyTheNextLevel) {
   archive.SetPlayerTryWeaponName("Charlie");
   const auto catalogue = testutil::ShopTest::SmallCatalogue();
 
-  TryWeaponPlane::UseArchivedTrial(holder, catalogue);  // the next level starts
+  TryWeaponPlane::UseArchivedTrial(&holder, catalogue);  // the next level starts
   EXPECT_EQ(holder.calls, (Calls{"Usable:3", "Select:3"}));
   EXPECT_EQ(archive.GetPlayerTryWeaponName(), "null");
   EXPECT_EQ(WeaponManager::Instance()->TryWeaponName(), "Charlie");
 
   holder.calls.clear();
-  TryWeaponPlane::UseArchivedTrial(holder, catalogue);  // and the one after it
+  TryWeaponPlane::UseArchivedTrial(&holder, catalogue);  // and the one after it
   EXPECT_EQ(holder.calls, (Calls{"Select:1"}));
 
   // A name the catalogue no longer has falls back to the starting gun and is cleared.
   holder.calls.clear();
   archive.SetPlayerTryWeaponName("Removed Gun");
-  TryWeaponPlane::UseArchivedTrial(holder, catalogue);
+  TryWeaponPlane::UseArchivedTrial(&holder, catalogue);
   EXPECT_EQ(holder.calls, (Calls{"Select:1"}));
   EXPECT_EQ(archive.GetPlayerTryWeaponName(), "null");
 }

@@ -1,4 +1,5 @@
 #include "engine/res/Resources.h"
+#include "BuildPaths.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,5 @@
 #include "tests/e2e/GameRun.h"
+#include "BuildPaths.h"
 
 #include <sqlite3.h>
 #include <sys/wait.h>

@@ -1,5 +1,6 @@
 // Checks the shipped catalogue and description files against each other and the shop's rules.
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 #include <fstream>
 #include <map>

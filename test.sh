@@ -7,6 +7,14 @@ cd "$(dirname "$0")"
 ./scripts/deps.sh
 
 JOBS=$(nproc)
+# The compiler cache stays outside the clone (~/.cache/ccache unless CCACHE_DIR says otherwise),
+# and paths inside the clone are hashed relative to it, so a second clone anywhere on this
+# machine builds from the cache.
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
+if ccache -p 2>/dev/null | grep -q '^(default) max_size'; then
+  export CCACHE_MAXSIZE=8G  # both builds of a few versions of the tree
+fi
 XVFB_PID=""
 cleanup() { [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true; }
 trap cleanup EXIT

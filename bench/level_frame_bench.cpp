@@ -14,7 +14,7 @@ using benchlevel::Keeper;
 using benchlevel::LevelRun;
 
 constexpr int kLevel = 40;
-constexpr int kFrames = 3000;  // 50 s of play
+constexpr int kLevelFrames = 3000;  // 50 s of play
 
 // Plays until `enemies` enemies and `allies` allies stand and most of them fight.
 bool WarmUp(Keeper& keeper, int enemies, int allies) {
@@ -32,7 +32,7 @@ bool WarmUp(Keeper& keeper, int enemies, int allies) {
 
 void Measure(benchmark::State& state, Keeper& keeper) {
   benchlevel::FrameTimes times;
-  times.Reserve(kFrames);
+  times.Reserve(kLevelFrames);
   double fighting = 0.0;
   for (auto _ : state) {
     times.Start();
@@ -85,11 +85,11 @@ void BM_BigMapFrame(benchmark::State& state) {
 // allies (sence_03/04 have no ally templates, the zombie map lets six stand at once). On ab
 // nearly all of them are in a fight at any time; the bomb map sence_07 has the dearest frame.
 BENCHMARK_CAPTURE(BM_LevelFrame, ab, "ChooseMapBtn1", 10, 3)
-    ->Iterations(kFrames)
+    ->Iterations(kLevelFrames)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelFrame, sence_07, "ChooseMapBtn8", 10, 3)
-    ->Iterations(kFrames)
+    ->Iterations(kLevelFrames)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BigMapFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BigMapFrame)->Iterations(kLevelFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace

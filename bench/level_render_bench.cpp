@@ -16,7 +16,7 @@ namespace {
 using benchlevel::LevelRun;
 
 constexpr int kW = 1280, kH = 720;
-constexpr int kFrames = 60;  // 1 s of play a repetition
+constexpr int kRenderFrames = 60;  // 1 s of play a repetition
 
 // The window and the level under way, made once: the warm-up takes minutes of simulated play,
 // and repetitions go on with the same fight. Made after the world it fills, so it goes first
@@ -66,7 +66,7 @@ void BM_LevelFrameRendered(benchmark::State& state) {
   frame.size = {kW, kH};
   frame.clearColor = {0.02f, 0.02f, 0.03f, 1.0f};
   benchlevel::FrameTimes times;
-  times.Reserve(kFrames);
+  times.Reserve(kRenderFrames);
   double meshes = 0.0;
   for (auto _ : state) {
     times.Start();
@@ -89,6 +89,6 @@ void BM_LevelFrameRendered(benchmark::State& state) {
   state.counters["meshes_avg"] = meshes / static_cast<double>(state.iterations());
   state.counters["fighting"] = LevelRun::Fighting();
 }
-BENCHMARK(BM_LevelFrameRendered)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelFrameRendered)->Iterations(kRenderFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace

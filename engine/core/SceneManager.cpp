@@ -17,7 +17,7 @@ struct AsyncLoad {
   double startReal = 0;
 };
 
-struct State {
+struct SceneState {
   std::vector<std::string> buildList;
   SceneManager::Builder builder;
   std::string pending;
@@ -25,14 +25,15 @@ struct State {
   float asyncSeconds = 0.5f;
 };
 
-State& S() {
-  static State s;
+SceneState& Scenes() {
+  static SceneState s;
   return s;
 }
 
 std::unique_ptr<Scene> Build(const std::string& name) {
   auto scene = std::make_unique<Scene>(name);
-  if (S().builder && !S().builder(name, *scene)) Log::Error("scene '" + name + "' failed to build");
+  if (Scenes().builder && !Scenes().builder(name, *scene))
+    Log::Error("scene '" + name + "' failed to build");
   return scene;
 }
 
@@ -47,18 +48,18 @@ bool CheckInBuild(const std::string& name) {
 }  // namespace
 
 void SceneManager::SetBuildList(std::vector<std::string> names) {
-  S().buildList = std::move(names);
+  Scenes().buildList = std::move(names);
   World::Instance().SetEndOfFrameHook([] { SceneManager::ProcessPending(); });
 }
 
-const std::vector<std::string>& SceneManager::BuildList() { return S().buildList; }
+const std::vector<std::string>& SceneManager::BuildList() { return Scenes().buildList; }
 
 bool SceneManager::InBuildList(const std::string& name) {
-  auto& l = S().buildList;
+  auto& l = Scenes().buildList;
   return std::find(l.begin(), l.end(), name) != l.end();
 }
 
-void SceneManager::SetBuilder(Builder builder) { S().builder = std::move(builder); }
+void SceneManager::SetBuilder(Builder builder) { Scenes().builder = std::move(builder); }
 
 const std::string& SceneManager::ActiveSceneName() {
   return World::Instance().ActiveScene().name();
@@ -66,7 +67,7 @@ const std::string& SceneManager::ActiveSceneName() {
 
 bool SceneManager::LoadScene(const std::string& name) {
   if (!CheckInBuild(name)) return false;
-  S().pending = name;
+  Scenes().pending = name;
   return true;
 }
 
@@ -76,11 +77,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   load.name = name;
   load.op = std::make_shared<AsyncOperation>();
   load.startReal = Time::unscaledTime();
-  S().async.push_back(std::move(load));
-  return S().async.back().op;
+  Scenes().async.push_back(std::move(load));
+  return Scenes().async.back().op;
 }
 
-void SceneManager::SetAsyncLoadSeconds(float seconds) { S().asyncSeconds = seconds; }
+void SceneManager::SetAsyncLoadSeconds(float seconds) { Scenes().asyncSeconds = seconds; }
 
 bool SceneManager::LoadNow(const std::string& name) {
   if (!CheckInBuild(name)) return false;
@@ -89,7 +90,7 @@ bool SceneManager::LoadNow(const std::string& name) {
 }
 
 void SceneManager::ProcessPending() {
-  auto& s = S();
+  auto& s = Scenes();
   if (!s.pending.empty()) {
     std::string name = std::move(s.pending);
     s.pending.clear();
@@ -115,7 +116,7 @@ void SceneManager::ProcessPending() {
 }
 
 void SceneManager::Reset() {
-  auto& s = S();
+  auto& s = Scenes();
   s.pending.clear();
   s.async.clear();
   s.asyncSeconds = 0.5f;

@@ -16,6 +16,7 @@
 #include "engine/res/FieldReader.h"
 
 namespace engine {
+using bulletmath::Finite;
 using bulletmath::ToBt;
 
 namespace {
@@ -24,10 +25,6 @@ constexpr float kTiny = 1e-5f;
 const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
 btTransform At(const glm::vec3& p) { return btTransform(btQuaternion::getIdentity(), ToBt(p)); }
-
-bool Finite(const glm::vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 int FlagFor(const glm::vec3& normal, float cosLimit) {
   if (normal.y >= cosLimit) return kCollisionBelow;

@@ -12,15 +12,12 @@
 #include "engine/physics/RayCaster.h"
 
 namespace engine {
+using bulletmath::Finite;
 using bulletmath::ToBt;
 
 namespace {
 // "Unlimited" casts stop here: far beyond any level, near enough for float precision.
 constexpr float kMaxQueryDistance = 10000.0f;
-
-bool Finite(const glm::vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 }  // namespace
 
 Transform* RaycastHit::transform() const { return gameObject ? gameObject->transform() : nullptr; }

@@ -15,6 +15,7 @@
 #include "engine/res/FieldReader.h"
 
 namespace engine {
+using bulletmath::Finite;
 using bulletmath::ToBt;
 using bulletmath::ToGlm;
 
@@ -37,9 +38,6 @@ std::optional<int> ConstraintByName(std::string_view s) {
   return std::nullopt;
 }
 
-bool Finite(const glm::vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 }  // namespace
 
 Rigidbody::Rigidbody() = default;

@@ -27,7 +27,7 @@ class Field {
   Pixmap _img;
 };
 
-Pixmap Blank(int size) {
+Pixmap BlankSurface(int size) {
   Pixmap img;
   img.width = img.height = size;
   img.rgba.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
@@ -59,7 +59,7 @@ float SeamDistance(int v, float period) {
 Pixmap MakeConcreteTexture(int size, glm::vec4 tint, std::uint32_t seed) {
   size = Clamp(size);
   const Field coarse(size, 4, seed), fine(size, std::min(size, 32), seed + 11, 2);
-  Pixmap img = Blank(size);
+  Pixmap img = BlankSurface(size);
   const float slab = static_cast<float>(size) / 2.0f;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
@@ -76,7 +76,7 @@ Pixmap MakeConcreteTexture(int size, glm::vec4 tint, std::uint32_t seed) {
 Pixmap MakeSandTexture(int size, std::uint32_t seed) {
   size = Clamp(size);
   const Field n(size, 4, seed), grain(size, std::min(size, 64), seed + 5, 1);
-  Pixmap img = Blank(size);
+  Pixmap img = BlankSurface(size);
   const glm::vec3 dark{0.70f, 0.60f, 0.42f}, light{0.90f, 0.81f, 0.60f};
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
@@ -93,7 +93,7 @@ Pixmap MakeSandTexture(int size, std::uint32_t seed) {
 Pixmap MakeGrassTexture(int size, std::uint32_t seed) {
   size = Clamp(size);
   const Field patches(size, 4, seed), blades(size, std::min(size, 64), seed + 3, 2);
-  Pixmap img = Blank(size);
+  Pixmap img = BlankSurface(size);
   const glm::vec3 deep{0.16f, 0.30f, 0.10f}, fresh{0.36f, 0.52f, 0.18f},
       dry{0.50f, 0.48f, 0.28f};
   for (int y = 0; y < size; ++y)
@@ -111,7 +111,7 @@ Pixmap MakeGrassTexture(int size, std::uint32_t seed) {
 Pixmap MakeDirtTexture(int size, std::uint32_t seed) {
   size = Clamp(size);
   const Field n(size, 6, seed), fine(size, std::min(size, 48), seed + 9, 2);
-  Pixmap img = Blank(size);
+  Pixmap img = BlankSurface(size);
   const glm::vec3 dark{0.28f, 0.22f, 0.16f}, light{0.50f, 0.41f, 0.30f}, stone{0.58f, 0.55f, 0.50f};
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
@@ -125,7 +125,7 @@ Pixmap MakeDirtTexture(int size, std::uint32_t seed) {
 Pixmap MakeMetalPlateTexture(int size, glm::vec4 tint, std::uint32_t seed) {
   size = Clamp(size);
   const Field n(size, 8, seed, 3);
-  Pixmap img = Blank(size);
+  Pixmap img = BlankSurface(size);
   const float plate = static_cast<float>(size) / 2.0f;
   const float inset = plate * 0.08f, rivet = std::max(1.0f, plate * 0.025f);
   for (int y = 0; y < size; ++y)
@@ -146,7 +146,7 @@ Pixmap MakeMetalPlateTexture(int size, glm::vec4 tint, std::uint32_t seed) {
 Pixmap MakeCrateTexture(int size, std::uint32_t seed) {
   size = Clamp(size);
   const Field grain(size, 4, seed, 3);
-  Pixmap img = Blank(size);
+  Pixmap img = BlankSurface(size);
   const glm::vec3 wood{0.62f, 0.45f, 0.25f}, frame{0.50f, 0.35f, 0.18f};
   const float s = static_cast<float>(size);
   const float border = s * 0.12f, brace = s * 0.07f;
@@ -182,7 +182,7 @@ Pixmap MakeCrateTexture(int size, std::uint32_t seed) {
 Pixmap MakeCamoTexture(int size, const std::array<glm::vec4, 4>& colors, std::uint32_t seed) {
   size = Clamp(size);
   const Field a(size, 4, seed, 3), b(size, 6, seed + 101, 3);
-  Pixmap img = Blank(size);
+  Pixmap img = BlankSurface(size);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       const float va = a.At(x, y), vb = b.At(x, y);

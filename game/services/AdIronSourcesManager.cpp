@@ -11,12 +11,9 @@
 #include "engine/res/FieldReader.h"
 #include "game/data/ArchiveData.h"
 #include "game/frame/LoadingGame.h"
+#include "game/menus/ShopAds.h"
 #include "game/ui/UIMainController.h"
 #include "sdk/ads/Ads.h"
-#if __has_include("game/menus/ShopAds.h")
-#include "game/menus/ShopAds.h"
-#define NF_HAVE_SHOP_ADS 1
-#endif
 
 namespace game {
 namespace {
@@ -71,7 +68,6 @@ void AdIronSourcesManager::Awake() {
     else
       ads->HideBanner();
   };
-#ifdef NF_HAVE_SHOP_ADS
   ShopAds::rewardedVideoLoaded = [] {
     auto* ads = Instance();
     return ads && ads->rewardedVideoLoaded;
@@ -82,7 +78,6 @@ void AdIronSourcesManager::Awake() {
     else if (done)
       done(false);
   };
-#endif
 }
 
 void AdIronSourcesManager::Start() {
@@ -136,10 +131,8 @@ void AdIronSourcesManager::OnDestroy() {
   if (g_instance.get() != this) return;
   g_instance.reset();
   LoadingGame::bannerHook = nullptr;
-#ifdef NF_HAVE_SHOP_ADS
   ShopAds::rewardedVideoLoaded = nullptr;
   ShopAds::showRewardVedio = nullptr;
-#endif
 }
 
 void AdIronSourcesManager::OnApplicationPause(bool paused) {

@@ -12,7 +12,7 @@
 namespace kit {
 namespace {
 
-glm::vec3 Flat(glm::vec3 v) {
+glm::vec3 Horizontal(glm::vec3 v) {
   v.y = 0.0f;
   return v;
 }
@@ -77,7 +77,7 @@ void NpcMotor::Step(glm::vec3 wish, glm::vec3 face, float turnSpeed, float gravi
                     float flyHeight, float dt) {
   if (!_owner || dt <= 0.0f) return;
   engine::Transform* t = _owner->transform();
-  wish = Flat(wish);
+  wish = Horizontal(wish);
   glm::vec3 motion = wish * dt;
   if (fly) {
     _vy = std::clamp((flyHeight - t->position().y) * 2.0f, -4.0f, 4.0f);
@@ -94,7 +94,7 @@ void NpcMotor::Step(glm::vec3 wish, glm::vec3 face, float turnSpeed, float gravi
   } else {
     t->SetPosition(before + motion);
   }
-  _speed = dt > 0.0f ? glm::length(Flat(t->position() - before)) / dt : 0.0f;
+  _speed = dt > 0.0f ? glm::length(Horizontal(t->position() - before)) / dt : 0.0f;
   // Pressed into a corner the look ahead missed: try the other way round.
   const float wished = glm::length(wish);
   _stuck = wished > 0.5f && _speed < wished * 0.1f ? _stuck + dt : 0.0f;
@@ -103,10 +103,10 @@ void NpcMotor::Step(glm::vec3 wish, glm::vec3 face, float turnSpeed, float gravi
     _preferredSide = -_preferredSide;
   }
 
-  face = Flat(face);
+  face = Horizontal(face);
   if (glm::length(face) < 1e-4f) return;
   face = glm::normalize(face);
-  const glm::vec3 fwd = Flat(t->forward());
+  const glm::vec3 fwd = Horizontal(t->forward());
   const float current = glm::length(fwd) > 1e-4f ? std::atan2(fwd.x, fwd.z) : 0.0f;
   const float goal = std::atan2(face.x, face.z);
   float delta = std::remainder(goal - current, 2.0f * glm::pi<float>());

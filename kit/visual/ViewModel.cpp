@@ -20,11 +20,11 @@
 namespace kit {
 namespace {
 
-float Approach(float from, float to, float rate, float dt) {
+float Toward(float from, float to, float rate, float dt) {
   return from + (to - from) * std::min(1.0f, rate * dt);
 }
 
-glm::quat Euler(float xDeg, float yDeg, float zDeg) {
+glm::quat EulerDegrees(float xDeg, float yDeg, float zDeg) {
   return glm::quat(glm::radians(glm::vec3(xDeg, yDeg, zDeg)));
 }
 
@@ -103,10 +103,10 @@ void ViewModel::LateUpdate() {
 }
 
 void ViewModel::Place(float dt, WeaponBehavior* weapon, bool walking, float speed, bool zoomed) {
-  _aim = Approach(_aim, zoomed ? 1.0f : 0.0f, 12.0f, dt);
+  _aim = Toward(_aim, zoomed ? 1.0f : 0.0f, 12.0f, dt);
   _lower =
-      Approach(_lower, weapon->reloading() ? 1.0f : 0.0f, weapon->reloading() ? 8.0f : 5.0f, dt);
-  _bobWeight = Approach(_bobWeight, walking ? std::min(1.0f, speed / 4.0f) : 0.0f, 6.0f, dt);
+      Toward(_lower, weapon->reloading() ? 1.0f : 0.0f, weapon->reloading() ? 8.0f : 5.0f, dt);
+  _bobWeight = Toward(_bobWeight, walking ? std::min(1.0f, speed / 4.0f) : 0.0f, 6.0f, dt);
   // Two bobs a stride, a stride every 1.6 m.
   _bobPhase = std::fmod(_bobPhase + dt * (speed / 1.6f) * glm::pi<float>(), glm::two_pi<float>());
   const float bob = _bobWeight * bobAmount * (1.0f - 0.75f * _aim);
@@ -130,8 +130,8 @@ void ViewModel::Place(float dt, WeaponBehavior* weapon, bool walking, float spee
   pos.y -= 0.17f * _lower;
   engine::Transform* t = _gun->transform();
   t->localPosition = pos;
-  t->localRotation =
-      Euler(-7.0f * kick * kickScale + 38.0f * _lower, -1.5f * (1.0f - _aim), -12.0f * _lower);
+  t->localRotation = EulerDegrees(-7.0f * kick * kickScale + 38.0f * _lower, -1.5f * (1.0f - _aim),
+                                  -12.0f * _lower);
 }
 
 void ViewModel::ShowFlash(WeaponBehavior* weapon) {

@@ -37,14 +37,14 @@ struct Box {
 };
 
 // What the model area shows: how much differs from the backdrop, how bright and how varied.
-struct Look {
+struct ModelLook {
   int model = 0;     // pixels away from the backdrop's colour
   int shades = 0;    // distinct brightness levels (4 a step) among them
   float spread = 0;  // brightness range among them
 };
 
-Look Measure(const engine::Pixmap& img, Box b) {
-  Look l;
+ModelLook Measure(const engine::Pixmap& img, Box b) {
+  ModelLook l;
   // The backdrop is flat: its colour is what a corner shows.
   const glm::ivec3 backdrop = Px(img, b.lo.x + 2, b.lo.y + 2);
   std::set<int> shades;
@@ -125,7 +125,7 @@ TEST_F(ShopModelScreens, TheShopsGunIsALitModelThatTurns) {
   const engine::Pixmap second = Draw("shop-2");
 
   for (const engine::Pixmap* img : {&first, &second}) {
-    const Look l = Measure(*img, area);
+    const ModelLook l = Measure(*img, area);
     const int pixels = (area.hi.x - area.lo.x) * (area.hi.y - area.lo.y);
     EXPECT_GT(l.model, pixels / 20) << "the gun covers part of its area";
     EXPECT_LT(l.model, pixels * 3 / 4) << "and leaves the backdrop round it";
@@ -149,7 +149,7 @@ TEST_F(ShopModelScreens, TheOfferPanelShowsThePickupsGunTurningWhileTheLevelIsFr
   const engine::Pixmap first = Draw("offer-1");
   RunFor(1.0);
   const engine::Pixmap second = Draw("offer-2");
-  const Look l = Measure(first, area);
+  const ModelLook l = Measure(first, area);
   EXPECT_GT(l.model, 1500);
   EXPECT_GE(l.shades, 8);
   EXPECT_GT(Changed(first, second, area), 300);

@@ -46,8 +46,6 @@ class AutoPlayerTest : public testsupport::WorldFixture {
   kit::CameraLook* look = nullptr;
 };
 
-}  // namespace
-
 TEST_F(AutoPlayerTest, TakesThePlayerTurnsTowardsAnEnemyAndGivesTheControlsBack) {
   AddEnemy({10.0f, 0.0f, 0.0f});  // to the right of a player facing +z
   ASSERT_TRUE(game::BotSwitch::SetWanted(true));
@@ -80,3 +78,5 @@ TEST_F(AutoPlayerTest, ComesBackOnTheNextPlayerWhileWanted) {
   RunFor(0.5);
   EXPECT_NE(next->GetComponent<game::AutoPlayer>(), nullptr);
 }
+
+}  // namespace

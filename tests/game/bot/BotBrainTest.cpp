@@ -24,8 +24,6 @@ float YawErrorTo(const Sim& sim, glm::vec3 target) {
                                  glm::dot(glm::vec3(to.x, 0, to.z), glm::vec3(f.x, 0, f.z))));
 }
 
-}  // namespace
-
 TEST_F(BotBrainTest, ClearsEnemiesBehindAWallAlongTheWaypoints) {
   Sim sim;
   // A wall across the middle with a gap at its east end; the route goes through the gap.
@@ -267,3 +265,5 @@ TEST_F(BotBrainTest, AimsDownTheSightsAtDistantTargetsOnly) {
     EXPECT_EQ(sim.brain.Think(senses, sim.world).zoomHold, c.expectZoom);
   }
 }
+
+}  // namespace

@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/res/FieldReader.h"
 #include "engine/scene3d/Effects.h"
 #include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterLayers.h"
 
 namespace kit {
 namespace {
@@ -47,8 +47,7 @@ void WeaponEffects::ImpactEffects(engine::Collider* hitCollider, const glm::vec3
   const glm::vec3 n = SafeNormal(normal);
   const int layer = hitCollider && hitCollider->gameObject() ? hitCollider->gameObject()->layer()
                                                              : engine::kLayerDefault;
-  if (layer == engine::kLayerSoldier || layer == engine::kLayerEnemyHit ||
-      layer == engine::kLayerAllyHit) {
+  if (layer == kLayerSoldier || layer == kLayerEnemyHit || layer == kLayerAllyHit) {
     BloodEffect(point, n);
     return;
   }

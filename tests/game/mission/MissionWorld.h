@@ -38,6 +38,7 @@
 #include "kit/shooter/PlayerController.h"
 #include "kit/shooter/RegisterShooterComponents.h"
 #include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "kit/tween/TweenEventDispatcher.h"
 #include "tests/support/WorldFixture.h"
 
@@ -144,7 +145,7 @@ class MissionWorld : public testsupport::WorldFixture {
     GameConst::GetInstance().currentMapLevel = level;
     auto* playerObj = engine::GameObject::Create("Player");
     playerObj->SetTag("Player");
-    playerObj->SetLayer(engine::kLayerPlayer);
+    playerObj->SetLayer(kit::kLayerPlayer);
     player = playerObj->AddComponent<kit::PlayerController>();
     finishObj = engine::GameObject::Create("UIFinish");
     finishObj->SetActive(false);

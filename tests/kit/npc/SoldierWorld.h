@@ -16,6 +16,7 @@
 #include "kit/npc/NpcAttack.h"
 #include "kit/npc/NpcRegistry.h"
 #include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "tests/support/WorldFixture.h"
 
 namespace kittest {
@@ -67,7 +68,7 @@ class SoldierWorld : public testsupport::WorldFixture {
                              float yaw = 0.0f) {
     Soldier s;
     s.obj = engine::GameObject::Create(name);
-    s.obj->SetLayer(engine::kLayerSoldier);
+    s.obj->SetLayer(kit::kLayerSoldier);
     s.obj->transform()->SetPosition(feet);
     s.obj->transform()->SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
     auto* cc = s.obj->AddComponent<engine::CharacterController>();
@@ -92,7 +93,7 @@ class SoldierWorld : public testsupport::WorldFixture {
                                         const glm::vec3& local, float multiplier,
                                         const std::string& headSound) {
     engine::GameObject* g = engine::GameObject::Create(name, owner->transform());
-    g->SetLayer(engine::kLayerEnemyHit);
+    g->SetLayer(kit::kLayerEnemyHit);
     g->transform()->localPosition = local;
     if (headSound.empty()) {
       g->AddComponent<engine::BoxCollider>()->size = {0.5f, 0.8f, 0.3f};

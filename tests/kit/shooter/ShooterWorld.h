@@ -23,6 +23,7 @@
 #include "kit/shooter/PlayerController.h"
 #include "kit/shooter/RegisterShooterComponents.h"
 #include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "kit/shooter/Walker.h"
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponHolder.h"
@@ -102,7 +103,7 @@ class ShooterWorld : public testsupport::WorldFixture {
     Player p;
     p.obj = engine::GameObject::Create("Player");
     p.obj->SetTag("Player");
-    p.obj->SetLayer(engine::kLayerPlayer);
+    p.obj->SetLayer(kit::kLayerPlayer);
     p.obj->transform()->SetPosition(feet);
     p.cc = p.obj->AddComponent<engine::CharacterController>();
     p.cc->radius = 0.4f;

@@ -15,6 +15,7 @@
 #include "engine/res/Resources.h"
 #include "engine/res/SceneFiles.h"
 #include "tests/engine/core/EngineTest.h"
+#include "tests/support/TempDir.h"
 
 namespace engine::enginetest {
 
@@ -84,9 +85,7 @@ class ContentTest : public EngineTest {
     ComponentRegistry::Register<RequiredRefProbe>();
     ComponentRegistry::Register<MuzzleProbe>({"Muzzle"});
 
-    std::string pattern = (std::filesystem::temp_directory_path() / "content-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = testsupport::CurrentTestDir() / "content";
     std::filesystem::create_directories(dir / "Resources");
     std::filesystem::create_directories(dir / "Scenes");
     _savedRoots = Resources::Roots();
@@ -99,8 +98,6 @@ class ContentTest : public EngineTest {
     EngineTest::TearDown();
     Resources::SetRoots(_savedRoots);
     SetScenesFolder(_savedScenes);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 
   void Write(const std::filesystem::path& rel, const std::string& text) {

@@ -35,12 +35,7 @@ class FieldsProbe : public Component {
   Gait gait = Gait::Idle;
   void Read(FieldReader& r) override {
     r.Require("count", count);
-    r.Get("speed", speed);
-    r.Get("label", label);
-    r.Get("armed", armed);
-    r.Get("offset", offset);
-    r.Get("tint", tint);
-    r.Get("steps", steps);
+    NF_FIELDS(r, speed, label, armed, offset, tint, steps);
     r.GetEnum<Gait>("gait", gait, [](std::string_view s) -> std::optional<Gait> {
       if (s == "Idle") return Gait::Idle;
       if (s == "Run") return Gait::Run;
@@ -57,9 +52,7 @@ class LinkProbe : public Component {
   Ref<FieldsProbe> fields;
   std::vector<Ref<GameObject>> list;
   void Read(FieldReader& r) override {
-    r.Ref("target", target);
-    r.RefComponent("fields", fields);
-    r.RefList("list", list);
+    NF_FIELDS(r, target, fields, list);
   }
 };
 

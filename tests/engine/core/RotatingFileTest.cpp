@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RotatingFile.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -23,21 +23,13 @@ std::string Read(const fs::path& p) {
 
 class RotatingFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "nf-rotate-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
-  }
   // Line n, ten bytes with its newline.
   static std::string Line(int n) {
     std::string s = "line " + std::to_string(1000 + n);
     return s + '\n';
   }
-  fs::path dir;
+  testsupport::TempDir tmp{"nf-rotate"};
+  const fs::path& dir = tmp.Path();
 };
 
 TEST_F(RotatingFileTest, AFullFileMovesAsideAndOnlyThreeOldOnesAreKept) {

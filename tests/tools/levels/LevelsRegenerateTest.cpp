@@ -2,7 +2,6 @@
 // exactly what the generator writes, so nobody edits the output by hand and loses it on the
 // next run.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "BuildPaths.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -48,21 +48,9 @@ std::set<std::string> JsonFiles(const fs::path& root) {
   return out;
 }
 
-class LevelsRegenerateTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "nf-levels-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    out = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(out, ignored);
-  }
-  fs::path out;
-};
-
-TEST_F(LevelsRegenerateTest, TheCommittedScenesAndTemplatesAreWhatTheGeneratorWrites) {
+TEST(LevelsRegenerateTest, TheCommittedScenesAndTemplatesAreWhatTheGeneratorWrites) {
+  const testsupport::TempDir tmp("nf-levels");
+  const fs::path& out = tmp.Path();
   const fs::path script = fs::path(NF_SOURCE_DIR) / "tools" / "levels" / "build.py";
   // -B: no bytecode caches in the source tree. The route checks are the generator's own
   // business and take as long as the writing; this test is about the output.

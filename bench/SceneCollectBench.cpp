@@ -10,6 +10,7 @@
 #include "engine/scene3d/Effects.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/SceneCollector.h"
+#include "kit/visual/CamoSurfaces.h"
 #include "kit/visual/SoldierFigure.h"
 
 namespace {
@@ -62,6 +63,7 @@ void BM_CollectScene(benchmark::State& state) {
 BENCHMARK(BM_CollectScene)->Arg(500)->Arg(1500)->Unit(benchmark::kMicrosecond);
 
 void BM_PoseSoldiers(benchmark::State& state) {
+  kit::AddCamoSurfaces();  // as the game's start-up does
   auto& world = engine::World::Instance();
   world.Reset();
   const int count = static_cast<int>(state.range(0));

@@ -60,7 +60,8 @@ void AddGameVerbs(ScriptRunner& script) {
                   }});
   script.AddVerb({"wait-ad", "[TIMEOUT=60]",
                   "hold while an ad covers the screen; fail after TIMEOUT seconds", WaitAd});
-  script.AddVerb({"autoplay", "on|off", "hand the player to the bot (now and in later levels) or back",
+  script.AddVerb({"autoplay", "on|off",
+                  "hand the player to the bot (now and in later levels) or back",
                   [](const ScriptCall& c) {
                     if (c.args.size() != 1 || (c.args[0] != "on" && c.args[0] != "off"))
                       return R::BadUse();

@@ -32,7 +32,9 @@ class ScriptResult {
   static ScriptResult Fail(std::string why) { return ScriptResult(Kind::Fail, std::move(why)); }
   static ScriptResult BadUse() { return ScriptResult(Kind::BadUse, {}); }
   // A handler's error text: "" is Done.
-  static ScriptResult FailIf(std::string why) { return why.empty() ? Done() : Fail(std::move(why)); }
+  static ScriptResult FailIf(std::string why) {
+    return why.empty() ? Done() : Fail(std::move(why));
+  }
   bool done() const { return _kind == Kind::Done; }
   bool holds() const { return _kind == Kind::Hold; }
   bool failed() const { return _kind == Kind::Fail || _kind == Kind::BadUse; }

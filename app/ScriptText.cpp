@@ -19,7 +19,8 @@ constexpr std::string_view kBlanks = " \t\r\v\f";
 
 void AddError(ParsedScript& out, int line, std::string message) {
   ++out.errorCount;
-  if (out.errors.size() < ParsedScript::kMaxErrors) out.errors.push_back({line, std::move(message)});
+  if (out.errors.size() < ParsedScript::kMaxErrors)
+    out.errors.push_back({line, std::move(message)});
 }
 
 ScriptLine SplitLine(std::string_view raw, int number) {
@@ -45,8 +46,8 @@ ParsedScript ParseScript(std::string_view text,
                          const std::function<bool(std::string_view)>& isVerb) {
   ParsedScript out;
   if (text.size() > kMaxScriptBytes) {
-    AddError(out, 0, "the script is " + Bytes(text.size()) + ", more than " +
-                         Bytes(kMaxScriptBytes));
+    AddError(out, 0,
+             "the script is " + Bytes(text.size()) + ", more than " + Bytes(kMaxScriptBytes));
     return out;
   }
   if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
@@ -58,8 +59,8 @@ ParsedScript ParseScript(std::string_view text,
     text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     if (raw.size() > kMaxScriptLineBytes) {
-      AddError(out, number, "the line is " + Bytes(raw.size()) + ", more than " +
-                                Bytes(kMaxScriptLineBytes));
+      AddError(out, number,
+               "the line is " + Bytes(raw.size()) + ", more than " + Bytes(kMaxScriptLineBytes));
       continue;
     }
     ScriptLine line = SplitLine(raw, number);

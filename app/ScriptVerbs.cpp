@@ -89,8 +89,8 @@ R ExpectPref(const ScriptCall& c) {
   auto have = PrefText(c.Arg(0));
   if (!have) return R::Fail("preference " + Q(c.Arg(0)) + " is not stored");
   const auto a = AnyNumber(*have), b = AnyNumber(c.rest);
-  const bool same = a && b ? std::fabs(*a - *b) <= 1e-4 * std::max(1.0, std::fabs(*b))
-                           : *have == c.rest;
+  const bool same =
+      a && b ? std::fabs(*a - *b) <= 1e-4 * std::max(1.0, std::fabs(*b)) : *have == c.rest;
   if (!same)
     return R::Fail("preference " + Q(c.Arg(0)) + " is " + Q(*have) + ", expected " + Q(c.rest));
   return R::Done();
@@ -106,7 +106,8 @@ R MoveSlider(const ScriptCall& c) {
   if (!slider->IsInteractable()) return R::Fail("slider " + Q(c.Arg(0)) + " is not interactable");
   if (*v < slider->minValue - 1e-6 || *v > slider->maxValue + 1e-6) {
     std::ostringstream why;
-    why << "value " << c.Arg(1) << " is outside " << slider->minValue << ".." << slider->maxValue;
+    why << "value " << CutScriptText(c.Arg(1)) << " is outside " << slider->minValue << ".."
+        << slider->maxValue;
     return R::Fail(why.str());
   }
   slider->SetValue(static_cast<float>(*v));
@@ -131,20 +132,21 @@ R Type(const ScriptCall& c) {
 }  // namespace
 
 void ScriptRunner::AddOwnVerbs() {
-  AddVerb({"wait", "SECONDS", "hold the script for SECONDS (" + kSeconds + ") of the unscaled clock",
-           [](const ScriptCall& c) {
-             auto s = ParseScriptNumber(c.Arg(0), 0, kMaxScriptSeconds);
-             if (!s) return R::Fail("wait: " + Q(c.Arg(0)) + " is not a number of seconds in " + kSeconds);
-             return c.elapsed >= *s - 1e-9 ? R::Done() : R::Hold();
-           }});
+  AddVerb(
+      {"wait", "SECONDS", "hold the script for SECONDS (" + kSeconds + ") of the unscaled clock",
+       [](const ScriptCall& c) {
+         auto s = ParseScriptNumber(c.Arg(0), 0, kMaxScriptSeconds);
+         if (!s)
+           return R::Fail("wait: " + Q(c.Arg(0)) + " is not a number of seconds in " + kSeconds);
+         return c.elapsed >= *s - 1e-9 ? R::Done() : R::Hold();
+       }});
   AddVerb({"wait-scene", "NAME [TIMEOUT=60]",
            "hold until scene NAME is the active one; fail after TIMEOUT seconds",
            [](const ScriptCall& c) { return WaitFor(true, c); }});
   AddVerb({"wait-object", "PATH [TIMEOUT=60]",
            "hold until an active object PATH exists; fail after TIMEOUT seconds",
            [](const ScriptCall& c) { return WaitFor(false, c); }});
-  AddVerb({"click", "PATH", "click the button or toggle at PATH (it must be interactable)",
-           Click});
+  AddVerb({"click", "PATH", "click the button or toggle at PATH (it must be interactable)", Click});
   AddVerb({"key", "NAME down|up|tap", "press or release key NAME; tap releases it a frame later",
            [this](const ScriptCall& c) {
              const std::string mode = c.Arg(1);
@@ -162,10 +164,12 @@ void ScriptRunner::AddOwnVerbs() {
              if (!id) id = EventId(c.Arg(0));
              if (!id) {
                std::string names;
-               for (const auto& [name, value] : _eventNames) names += (names.empty() ? "" : ", ") + name;
-               return R::Fail("dispatch: " + Q(c.Arg(0)) + " is neither an event number 0.." +
-                              std::to_string(kit::TweenEventDispatcher::kMaxEventId) +
-                              (names.empty() ? std::string() : " nor an event name (" + names + ")"));
+               for (const auto& [name, value] : _eventNames)
+                 names += (names.empty() ? "" : ", ") + name;
+               return R::Fail(
+                   "dispatch: " + Q(c.Arg(0)) + " is neither an event number 0.." +
+                   std::to_string(kit::TweenEventDispatcher::kMaxEventId) +
+                   (names.empty() ? std::string() : " nor an event name (" + names + ")"));
              }
              kit::TweenEventDispatcher::Instance().Dispatch(*id);
              return R::Done();
@@ -173,10 +177,10 @@ void ScriptRunner::AddOwnVerbs() {
   AddVerb({"expect-text", "PATH TEXT", "fail unless the text at PATH reads TEXT", ExpectText});
   AddVerb({"expect-pref", "KEY VALUE",
            "fail unless preference KEY holds VALUE (numbers agree to 1e-4)", ExpectPref});
-  AddVerb({"slider", "PATH VALUE", "move the slider at PATH to VALUE (in its range) as a drag would",
-           MoveSlider});
-  AddVerb({"type", "PATH TEXT", "focus the input field at PATH, type TEXT over its text, end the edit",
-           Type});
+  AddVerb({"slider", "PATH VALUE",
+           "move the slider at PATH to VALUE (in its range) as a drag would", MoveSlider});
+  AddVerb({"type", "PATH TEXT",
+           "focus the input field at PATH, type TEXT over its text, end the edit", Type});
   AddVerb({"load-scene", "NAME", "load scene NAME of the build list", [](const ScriptCall& c) {
              if (!engine::SceneManager::LoadScene(c.Arg(0)))
                return R::Fail("no scene " + Q(c.Arg(0)) + " in the build");

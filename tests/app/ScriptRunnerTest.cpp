@@ -1,7 +1,5 @@
 // The runner against a headless world: verbs from the table, holds across frames, strict
 // arguments, event names, and a help text that README.md repeats.
-#include "app/ScriptRunner.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "BuildPaths.h"
 #include "app/GameApp.h"
 #include "app/GameVerbs.h"
+#include "app/ScriptRunner.h"
 #include "engine/app/Application.h"
 #include "kit/tween/TweenEventDispatcher.h"
 #include "tests/support/WorldFixture.h"
@@ -50,9 +49,16 @@ TEST_F(ScriptRunnerTest, WaitHoldsForItsTimeAndBadNumbersFailTheLine) {
   EXPECT_TRUE(script.Finished());
   EXPECT_FALSE(script.Failed());
 
-  const char* bad[] = {"wait 1e300", "wait inf",    "wait nan",          "wait -1",
-                       "wait 2s",    "wait 0x10",   "wait",              "wait 86401",
-                       "wait-scene Start 1e300",    "wait-object Panel -1"};
+  const char* bad[] = {"wait 1e300",
+                       "wait inf",
+                       "wait nan",
+                       "wait -1",
+                       "wait 2s",
+                       "wait 0x10",
+                       "wait",
+                       "wait 86401",
+                       "wait-scene Start 1e300",
+                       "wait-object Panel -1"};
   for (const char* line : bad) {
     SCOPED_TRACE(line);
     engine::Time::Reset();

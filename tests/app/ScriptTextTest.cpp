@@ -1,12 +1,12 @@
 // Script text as outside input: bounded reads, line splitting, strict numbers, quoted echoes.
-#include "app/ScriptText.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "app/ScriptText.h"
 
 namespace app {
 namespace {
@@ -66,12 +66,11 @@ TEST(ScriptText, NumbersAreStrictAndInRange) {
     std::optional<double> seconds;  // as a wait's 0..one day
   };
   const Case cases[] = {
-      {"0", 0},       {"2", 2},         {"0.5", 0.5},      {".5", 0.5},
-      {"1e3", 1000},  {"86400", 86400}, {"-0", 0},         {"", std::nullopt},
-      {"-1", {}},     {"86400.5", {}},  {"1e300", {}},     {"1e400", {}},
-      {"inf", {}},    {"-inf", {}},     {"nan", {}},       {"NAN", {}},
-      {"0x10", {}},   {"2s", {}},       {"1 ", {}},        {" 1", {}},
-      {"+1", {}},     {"1,5", {}},      {"1e", {}},        {"--1", {}},
+      {"0", 0},         {"2", 2},      {"0.5", 0.5},       {".5", 0.5},  {"1e3", 1000},
+      {"86400", 86400}, {"-0", 0},     {"", std::nullopt}, {"-1", {}},   {"86400.5", {}},
+      {"1e300", {}},    {"1e400", {}}, {"inf", {}},        {"-inf", {}}, {"nan", {}},
+      {"NAN", {}},      {"0x10", {}},  {"2s", {}},         {"1 ", {}},   {" 1", {}},
+      {"+1", {}},       {"1,5", {}},   {"1e", {}},         {"--1", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -81,9 +80,9 @@ TEST(ScriptText, NumbersAreStrictAndInRange) {
     const char* text;
     std::optional<int> id;  // as an event id 0..29
   };
-  const IntCase ints[] = {{"0", 0},     {"29", 29},   {"30", {}},   {"-1", {}},
-                          {"1e20", {}}, {"6.0", {}},  {"0x6", {}},  {"6 ", {}},
-                          {"", {}},     {"99999999999999999999", {}}};
+  const IntCase ints[] = {
+      {"0", 0},    {"29", 29},  {"30", {}}, {"-1", {}}, {"1e20", {}},
+      {"6.0", {}}, {"0x6", {}}, {"6 ", {}}, {"", {}},   {"99999999999999999999", {}}};
   for (const IntCase& c : ints) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ParseScriptInt(c.text, 0, 29), c.id);
@@ -128,10 +127,8 @@ TEST_F(ScriptFileTest, OnlyABoundedRegularFileIsRead) {
     const char* reason;
   };
   const Case cases[] = {
-      {"/dev/zero", "not a regular file"},
-      {fifo.string(), "not a regular file"},
-      {dir.string(), "not a regular file"},
-      {(dir / "missing").string(), "No such file"},
+      {"/dev/zero", "not a regular file"},       {fifo.string(), "not a regular file"},
+      {dir.string(), "not a regular file"},      {(dir / "missing").string(), "No such file"},
       {big.string(), "more than 1048576 bytes"},
   };
   for (const Case& c : cases) {

@@ -15,7 +15,9 @@ using e2e::RunGame;
 namespace {
 
 // RunGame's folder holds the data folder and the script.
-void RemoveRunFolder(const e2e::GameRun& run) { fs::remove_all(fs::path(run.dataDir).parent_path()); }
+void RemoveRunFolder(const e2e::GameRun& run) {
+  fs::remove_all(fs::path(run.dataDir).parent_path());
+}
 
 }  // namespace
 
@@ -30,8 +32,7 @@ TEST(ScriptInput, HelpScriptListsTheVerbs) {
 TEST(ScriptInput, ADeviceIsRefusedBeforeTheGameStarts) {
   auto run = RunGame("", {"--script", "/dev/zero"});
   EXPECT_EQ(run.exitCode, 2) << run.output;
-  EXPECT_NE(run.output.find("cannot read script /dev/zero: not a regular file"),
-            std::string::npos)
+  EXPECT_NE(run.output.find("cannot read script /dev/zero: not a regular file"), std::string::npos)
       << run.output;
   RemoveRunFolder(run);
 }
@@ -61,8 +62,8 @@ TEST(ScriptInput, AClosedConsoleDoesNotEndTheGame) {
     dup2(pipefd[1], 2);
     close(pipefd[0]);
     close(pipefd[1]);
-    execl(NF_GAME_BINARY, NF_GAME_BINARY, "--headless", "--data-dir", dir.c_str(),
-          "--fixed-step", "0.02", "--quit-after", "1", static_cast<char*>(nullptr));
+    execl(NF_GAME_BINARY, NF_GAME_BINARY, "--headless", "--data-dir", dir.c_str(), "--fixed-step",
+          "0.02", "--quit-after", "1", static_cast<char*>(nullptr));
     _exit(127);
   }
   // As `| head -0` does: the reader is gone before the game writes its first line.

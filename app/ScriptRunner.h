@@ -89,6 +89,8 @@ class ScriptRunner {
 
  private:
   void AddOwnVerbs();
+  ScriptResult PressKey(const ScriptCall& call);
+  ScriptResult Dispatch(const ScriptCall& call) const;
   const ScriptVerb* FindVerb(std::string_view name) const;
   void Fail(const ScriptLine& line, const std::string& why);
   std::string _name;

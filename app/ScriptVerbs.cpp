@@ -20,6 +20,7 @@ namespace {
 using R = ScriptResult;
 
 const std::string kSeconds = "0.." + std::to_string(static_cast<int>(kMaxScriptSeconds));
+constexpr int kMaxEventId = kit::TweenEventDispatcher::kMaxEventId;
 
 // The stored value of a preference as text, whatever its type.
 std::optional<std::string> PrefText(const std::string& key) {
@@ -129,17 +130,50 @@ R Type(const ScriptCall& c) {
   return R::Done();
 }
 
+R Wait(const ScriptCall& c) {
+  auto s = ParseScriptNumber(c.Arg(0), 0, kMaxScriptSeconds);
+  if (!s) return R::Fail("wait: " + Q(c.Arg(0)) + " is not a number of seconds in " + kSeconds);
+  return c.elapsed >= *s - 1e-9 ? R::Done() : R::Hold();
+}
+
+R LoadScene(const ScriptCall& c) {
+  if (!engine::SceneManager::LoadScene(c.Arg(0)))
+    return R::Fail("no scene " + Q(c.Arg(0)) + " in the build");
+  return R::Done();
+}
+
+R Quit(const ScriptCall&) {
+  engine::Application::Quit(0);
+  return R::Done();
+}
+
 }  // namespace
 
+ScriptResult ScriptRunner::PressKey(const ScriptCall& c) {
+  const std::string mode = c.Arg(1);
+  if (c.Arg(0).empty() || (mode != "down" && mode != "up" && mode != "tap")) return R::BadUse();
+  engine::Input::SetKey(c.args[0], mode != "up");
+  if (mode == "tap") _releaseNextFrame.push_back(c.args[0]);
+  return R::Done();
+}
+
+ScriptResult ScriptRunner::Dispatch(const ScriptCall& c) const {
+  auto id = ParseScriptInt(c.Arg(0), 0, kMaxEventId);
+  if (!id) id = EventId(c.Arg(0));
+  if (!id) {
+    std::string names;
+    for (const auto& [name, value] : _eventNames) names += (names.empty() ? "" : ", ") + name;
+    return R::Fail("dispatch: " + Q(c.Arg(0)) + " is neither an event number 0.." +
+                   std::to_string(kMaxEventId) +
+                   (names.empty() ? std::string() : " nor an event name (" + names + ")"));
+  }
+  kit::TweenEventDispatcher::Instance().Dispatch(*id);
+  return R::Done();
+}
+
 void ScriptRunner::AddOwnVerbs() {
-  AddVerb(
-      {"wait", "SECONDS", "hold the script for SECONDS (" + kSeconds + ") of the unscaled clock",
-       [](const ScriptCall& c) {
-         auto s = ParseScriptNumber(c.Arg(0), 0, kMaxScriptSeconds);
-         if (!s)
-           return R::Fail("wait: " + Q(c.Arg(0)) + " is not a number of seconds in " + kSeconds);
-         return c.elapsed >= *s - 1e-9 ? R::Done() : R::Hold();
-       }});
+  AddVerb({"wait", "SECONDS",
+           "hold the script for SECONDS (" + kSeconds + ") of the unscaled clock", Wait});
   AddVerb({"wait-scene", "NAME [TIMEOUT=60]",
            "hold until scene NAME is the active one; fail after TIMEOUT seconds",
            [](const ScriptCall& c) { return WaitFor(true, c); }});
@@ -148,32 +182,11 @@ void ScriptRunner::AddOwnVerbs() {
            [](const ScriptCall& c) { return WaitFor(false, c); }});
   AddVerb({"click", "PATH", "click the button or toggle at PATH (it must be interactable)", Click});
   AddVerb({"key", "NAME down|up|tap", "press or release key NAME; tap releases it a frame later",
-           [this](const ScriptCall& c) {
-             const std::string mode = c.Arg(1);
-             if (c.Arg(0).empty() || (mode != "down" && mode != "up" && mode != "tap"))
-               return R::BadUse();
-             engine::Input::SetKey(c.args[0], mode != "up");
-             if (mode == "tap") _releaseNextFrame.push_back(c.args[0]);
-             return R::Done();
-           }});
+           [this](const ScriptCall& c) { return PressKey(c); }});
   AddVerb({"dispatch", "ID|NAME",
-           "send integer event ID (0.." + std::to_string(kit::TweenEventDispatcher::kMaxEventId) +
+           "send integer event ID (0.." + std::to_string(kMaxEventId) +
                ") or a game event by name, e.g. GAMEPAUSE",
-           [this](const ScriptCall& c) {
-             auto id = ParseScriptInt(c.Arg(0), 0, kit::TweenEventDispatcher::kMaxEventId);
-             if (!id) id = EventId(c.Arg(0));
-             if (!id) {
-               std::string names;
-               for (const auto& [name, value] : _eventNames)
-                 names += (names.empty() ? "" : ", ") + name;
-               return R::Fail(
-                   "dispatch: " + Q(c.Arg(0)) + " is neither an event number 0.." +
-                   std::to_string(kit::TweenEventDispatcher::kMaxEventId) +
-                   (names.empty() ? std::string() : " nor an event name (" + names + ")"));
-             }
-             kit::TweenEventDispatcher::Instance().Dispatch(*id);
-             return R::Done();
-           }});
+           [this](const ScriptCall& c) { return Dispatch(c); }});
   AddVerb({"expect-text", "PATH TEXT", "fail unless the text at PATH reads TEXT", ExpectText});
   AddVerb({"expect-pref", "KEY VALUE",
            "fail unless preference KEY holds VALUE (numbers agree to 1e-4)", ExpectPref});
@@ -181,15 +194,8 @@ void ScriptRunner::AddOwnVerbs() {
            "move the slider at PATH to VALUE (in its range) as a drag would", MoveSlider});
   AddVerb({"type", "PATH TEXT",
            "focus the input field at PATH, type TEXT over its text, end the edit", Type});
-  AddVerb({"load-scene", "NAME", "load scene NAME of the build list", [](const ScriptCall& c) {
-             if (!engine::SceneManager::LoadScene(c.Arg(0)))
-               return R::Fail("no scene " + Q(c.Arg(0)) + " in the build");
-             return R::Done();
-           }});
-  AddVerb({"quit", "", "end the run with exit code 0", [](const ScriptCall&) {
-             engine::Application::Quit(0);
-             return R::Done();
-           }});
+  AddVerb({"load-scene", "NAME", "load scene NAME of the build list", LoadScene});
+  AddVerb({"quit", "", "end the run with exit code 0", Quit});
 }
 
 }  // namespace app

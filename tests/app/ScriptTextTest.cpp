@@ -1,12 +1,12 @@
 // Script text as outside input: bounded reads, line splitting, strict numbers, quoted echoes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "app/ScriptText.h"
+#include "tests/support/TempDir.h"
 
 namespace app {
 namespace {
@@ -100,18 +100,8 @@ TEST(ScriptText, QuotesAreCutAtACharacterBoundary) {
   EXPECT_EQ(static_cast<unsigned char>(cut[cut.size() - 4]), 0xA9);
 }
 
-class ScriptFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "nf-script-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
-};
-
-TEST_F(ScriptFileTest, OnlyABoundedRegularFileIsRead) {
+TEST(ScriptFile, OnlyABoundedRegularFileIsRead) {
+  const testsupport::TempDir dir("nf-script");
   const fs::path good = dir / "good.txt";
   std::ofstream(good) << "wait 1\nquit\n";
   std::string text, error;
@@ -128,7 +118,7 @@ TEST_F(ScriptFileTest, OnlyABoundedRegularFileIsRead) {
   };
   const Case cases[] = {
       {"/dev/zero", "not a regular file"},       {fifo.string(), "not a regular file"},
-      {dir.string(), "not a regular file"},      {(dir / "missing").string(), "No such file"},
+      {dir.String(), "not a regular file"},      {(dir / "missing").string(), "No such file"},
       {big.string(), "more than 1048576 bytes"},
   };
   for (const Case& c : cases) {

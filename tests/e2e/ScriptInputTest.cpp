@@ -4,29 +4,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "BuildPaths.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/support/TempDir.h"
 
-namespace fs = std::filesystem;
 using e2e::RunGame;
-
-namespace {
-
-// RunGame's folder holds the data folder and the script.
-void RemoveRunFolder(const e2e::GameRun& run) {
-  fs::remove_all(fs::path(run.dataDir).parent_path());
-}
-
-}  // namespace
 
 TEST(ScriptInput, HelpScriptListsTheVerbs) {
   auto run = RunGame("", {"--help-script"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   for (const char* usage : {"wait SECONDS", "dispatch ID|NAME", "open-window TYPE", "quit"})
     EXPECT_NE(run.output.find(std::string("\n") + usage + " "), std::string::npos) << usage;
-  RemoveRunFolder(run);
 }
 
 TEST(ScriptInput, ADeviceIsRefusedBeforeTheGameStarts) {
@@ -34,7 +22,6 @@ TEST(ScriptInput, ADeviceIsRefusedBeforeTheGameStarts) {
   EXPECT_EQ(run.exitCode, 2) << run.output;
   EXPECT_NE(run.output.find("cannot read script /dev/zero: not a regular file"), std::string::npos)
       << run.output;
-  RemoveRunFolder(run);
 }
 
 TEST(ScriptInput, AHeadlessRunEndsWithItsScriptUnlessQuitAfterIsGiven) {
@@ -42,18 +29,15 @@ TEST(ScriptInput, AHeadlessRunEndsWithItsScriptUnlessQuitAfterIsGiven) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(run.LogHas("script: finished")) << run.Log();
   EXPECT_TRUE(run.LogHas("script: ended without quit")) << run.Log();
-  RemoveRunFolder(run);
 
   run = RunGame("wait 0.2\n", {"--quit-after", "1"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(run.LogHas("script: finished")) << run.Log();
   EXPECT_FALSE(run.LogHas("script: ended without quit")) << run.Log();
-  RemoveRunFolder(run);
 }
 
 TEST(ScriptInput, AClosedConsoleDoesNotEndTheGame) {
-  std::string dir = (fs::temp_directory_path() / "nf-e2e-pipe-XXXXXX").string();
-  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const testsupport::TempDir dir("nf-e2e-pipe");
   int pipefd[2];
   ASSERT_EQ(pipe(pipefd), 0);
   const pid_t pid = fork();
@@ -62,8 +46,8 @@ TEST(ScriptInput, AClosedConsoleDoesNotEndTheGame) {
     dup2(pipefd[1], 2);
     close(pipefd[0]);
     close(pipefd[1]);
-    execl(NF_GAME_BINARY, NF_GAME_BINARY, "--headless", "--data-dir", dir.c_str(), "--fixed-step",
-          "0.02", "--quit-after", "1", static_cast<char*>(nullptr));
+    execl(NF_GAME_BINARY, NF_GAME_BINARY, "--headless", "--data-dir", dir.Path().c_str(),
+          "--fixed-step", "0.02", "--quit-after", "1", static_cast<char*>(nullptr));
     _exit(127);
   }
   // As `| head -0` does: the reader is gone before the game writes its first line.
@@ -73,5 +57,4 @@ TEST(ScriptInput, AClosedConsoleDoesNotEndTheGame) {
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  fs::remove_all(dir);
 }

@@ -115,14 +115,17 @@ KeyBindings KeyBindings::Load(const std::string& path) {
   bool anyBound = false;
   for (const auto& [action, keys] : b._keys) {
     for (const auto& key : keys) {
-      if (IsKeyName(key)) anyBound = true;
-      else unknownKeys.Add(key);
+      if (IsKeyName(key))
+        anyBound = true;
+      else
+        unknownKeys.Add(key);
     }
   }
   unknownKeys.Report(path, "unknown key names ignored");
   if (!anyBound)
-    Warn(path, "no action has a key: keyboard and mouse do nothing (delete the file for the "
-               "defaults)");
+    Warn(path,
+         "no action has a key: keyboard and mouse do nothing (delete the file for the "
+         "defaults)");
   return b;
 }
 

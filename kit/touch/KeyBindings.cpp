@@ -115,17 +115,14 @@ KeyBindings KeyBindings::Load(const std::string& path) {
   bool anyBound = false;
   for (const auto& [action, keys] : b._keys) {
     for (const auto& key : keys) {
-      if (IsKeyName(key))
-        anyBound = true;
-      else
-        unknownKeys.Add(key);
+      const bool known = IsKeyName(key);
+      anyBound = anyBound || known;
+      if (!known) unknownKeys.Add(key);
     }
   }
   unknownKeys.Report(path, "unknown key names ignored");
   if (!anyBound)
-    Warn(path,
-         "no action has a key: keyboard and mouse do nothing (delete the file for the "
-         "defaults)");
+    Warn(path, "no action has a key, so keys and mouse do nothing; delete it for the defaults");
   return b;
 }
 

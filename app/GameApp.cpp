@@ -80,7 +80,7 @@ std::string GameApp::ScriptHelp() {
 int GameApp::Run() {
   auto& o = _impl->options;
   if (!o.dataDir.empty()) engine::Application::SetDataPath(o.dataDir);
-  const std::string data = engine::Application::DataPath();
+  const std::string& data = engine::Application::DataPath();
   engine::Log::Init(o.logFile.empty() ? data + "/ninefronts.log" : o.logFile, true);
   engine::Log::Info("Nine Fronts starting; data folder " + data);
   if (o.seedSet) engine::Random::Seed(o.seed);

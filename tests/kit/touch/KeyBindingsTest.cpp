@@ -101,6 +101,7 @@ TEST_F(KeyBindingsTest, CustomEntriesWinAndBadOnesKeepTheirDefault) {
 TEST_F(KeyBindingsTest, UnknownNamesAndNoKeysAtAllAreEachOneSummary) {
   auto many = [](const char* prefix, int n) {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) names.push_back(prefix + std::to_string(i));
     return names;
   };

@@ -186,8 +186,8 @@ TEST_F(GameControllerTest, TheClockRunningOutFailsAfterTheEndPauseAndKeepsTheLev
   EXPECT_EQ(GameConst::GetInstance().currentMapLevel, 3);
   EXPECT_EQ(ArchiveData::GetInstance().GetMapLevel("ChooseMapBtn1"), 3);
   EXPECT_EQ(finish->rewardCount, 6000);
-  EXPECT_EQ(Money(), 0);
-  gc->gameObject()->SetActive(false);  // leaving the level pays
+  EXPECT_EQ(Money(), 6000) << "paid with the level's end, so a game killed here keeps it";
+  gc->gameObject()->SetActive(false);  // leaving the level settles what is left: nothing
   EXPECT_EQ(Money(), 6000);
   gc->gameObject()->SetActive(true);
   gc->gameObject()->SetActive(false);

@@ -166,6 +166,12 @@ Opened Configure(sqlite3* db, bool tablePresent, std::string* reason) {
       Log::Warning("prefs: journal mode stays '" + mode + "' (WAL not available here)");
     }
     rc = SQLITE_OK;
+  } else if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+    // Another program is writing: the rollback journal commits atomically too, so keep the
+    // file rather than give the session up to memory.
+    Log::Warning(std::string("prefs: journal mode stays as it is for now (") +
+                 sqlite3_errmsg(db) + "); WAL is tried again at the next start");
+    rc = SQLITE_OK;
   }
   sqlite3_finalize(stmt);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);

@@ -486,6 +486,24 @@ TEST_F(PreferencesTest, AProcessDyingInsideATransactionLeavesTheOldState) {
   }
 }
 
+TEST_F(PreferencesTest, AFileAnotherProgramIsWritingStaysTheStore) {
+  Preferences(path).SetInt("PlayerMoney", 5);
+  RawDb raw(path);
+  raw.Exec("PRAGMA journal_mode=DELETE");
+  raw.Exec("BEGIN IMMEDIATE; INSERT INTO prefs VALUES ('tool', 'int', 1)");
+  // Readable, but the switch to WAL has to wait: the session must not go to memory for that.
+  Preferences prefs(path);
+  EXPECT_FALSE(prefs.InMemory());
+  EXPECT_FALSE(prefs.SaveFailing());
+  EXPECT_EQ(prefs.GetInt("PlayerMoney"), 5);
+  raw.Exec("COMMIT");
+  prefs.SetInt("PlayerMoney", 6);
+  EXPECT_FALSE(prefs.SaveFailing());
+  EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs ORDER BY key"),
+            (std::vector<std::string>{"PlayerMoney|6", "tool|1"}));
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PreferencesTest, ASecondStoreOnTheSameFilePlaysFromACopyAndSavesNothing) {
   Preferences first(path);
   first.SetInt("PlayerMoney", 7);

@@ -356,22 +356,24 @@ bool Preferences::Step(Stmt which, std::string* error) {
     return false;
   }
   StatementUse use{stmt};
-  if (sqlite3_step(stmt) == SQLITE_DONE) return true;
-  if (error) *error = sqlite3_errmsg(_db);
+  const int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_DONE) return true;
+  if (error) {
+    *error = sqlite3_errmsg(_db);
+    _lastFailure = rc;
+  }
   return false;
 }
 
-bool Preferences::FlushLocked() {
-  if (_unsaved.Empty()) return true;
-  std::string error;
-  bool ok = Step(Stmt::Begin, &error);
-  if (ok && _unsaved.clearAll) ok = Step(Stmt::DeleteAll, &error);
+bool Preferences::WriteUnsaved(std::string* error) {
+  bool ok = Step(Stmt::Begin, error);
+  if (ok && _unsaved.clearAll) ok = Step(Stmt::DeleteAll, error);
   for (const auto& [key, value] : _unsaved.values) {
     if (!ok) break;
     if (!value) {
       sqlite3_stmt* stmt = Statement(Stmt::Delete);
       if (stmt) BindText(stmt, 1, key);
-      ok = Step(Stmt::Delete, &error);
+      ok = Step(Stmt::Delete, error);
       continue;
     }
     sqlite3_stmt* stmt = Statement(Stmt::Set);
@@ -392,12 +394,26 @@ bool Preferences::FlushLocked() {
           break;
       }
     }
-    ok = Step(Stmt::Set, &error);
+    ok = Step(Stmt::Set, error);
   }
-  if (ok) ok = Step(Stmt::Commit, &error);
+  if (ok) ok = Step(Stmt::Commit, error);
+  // Some errors (a full disk) end the transaction by themselves.
+  if (!ok && _db && !sqlite3_get_autocommit(_db)) Step(Stmt::Rollback, nullptr);
+  return ok;
+}
+
+bool Preferences::FlushLocked() {
+  if (_unsaved.Empty()) return true;
+  std::string error;
+  _lastFailure = SQLITE_OK;
+  bool ok = WriteUnsaved(&error);
+  if (!ok && _db && (_lastFailure & 0xff) == SQLITE_FULL) {
+    // The write-ahead log keeps the room of earlier commits until a checkpoint; on a full disk
+    // that room is what is missing. Give it back and try once more.
+    sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    ok = WriteUnsaved(&error);
+  }
   if (!ok) {
-    // Some errors (a full disk) end the transaction by themselves.
-    if (_db && !sqlite3_get_autocommit(_db)) Step(Stmt::Rollback, nullptr);
     if (!_saveFailing.exchange(true) && !_fileless) {
       Log::Error("prefs: cannot save to " + _path + ": " + error + "; " +
                  std::to_string(_unsaved.Size()) +

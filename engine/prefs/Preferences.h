@@ -113,6 +113,8 @@ class Preferences {
   bool End(bool commit);
   // Writes the unsaved changes in one SQLite transaction; the store's lock is held.
   bool FlushLocked();
+  // One attempt: the unsaved changes in one SQLite transaction, rolled back on failure.
+  bool WriteUnsaved(std::string* error);
   bool Step(Stmt which, std::string* error);
 
   std::string _path;
@@ -130,6 +132,7 @@ class Preferences {
   bool _abandoned = false;  // an inner scope ended without Commit: the whole one rolls back
   Changes _transaction;
   Changes _unsaved;
+  int _lastFailure = 0;  // SQLite's code for the last failed step of a save
   std::atomic<bool> _saveFailing{false};
 };
 

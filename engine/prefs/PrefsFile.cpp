@@ -169,8 +169,8 @@ Opened Configure(sqlite3* db, bool tablePresent, std::string* reason) {
   } else if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
     // Another program is writing: the rollback journal commits atomically too, so keep the
     // file rather than give the session up to memory.
-    Log::Warning(std::string("prefs: journal mode stays as it is for now (") +
-                 sqlite3_errmsg(db) + "); WAL is tried again at the next start");
+    Log::Warning(std::string("prefs: journal mode stays as it is for now (") + sqlite3_errmsg(db) +
+                 "); WAL is tried again at the next start");
     rc = SQLITE_OK;
   }
   sqlite3_finalize(stmt);

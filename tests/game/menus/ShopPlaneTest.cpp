@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "game/frame/LoadingOnces.h"
 #include "game/menus/ShopPlane.h"
 #include "tests/game/menus/ShopTestFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace game {
 namespace {
@@ -197,14 +197,10 @@ TEST_F(ShopPlaneTest, ExactlyEnoughCoinsBuysTheGunAndSavesOwnershipWithUpload) {
   EXPECT_EQ(uploads, 1);
 }
 
-// A store file in a folder of its own, removed with it.
+// A store file in a folder of its own.
 struct StoreFile {
-  StoreFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "shop-test-XXXXXX").string();
-    if (mkdtemp(pattern.data())) dir = pattern;
-    path = dir + "/prefs.sqlite3";
-  }
-  ~StoreFile() { std::filesystem::remove_all(dir); }
+  testsupport::TempDir dir{"shop-store"};
+  std::string path = (dir / "prefs.sqlite3").string();
   // The state before the purchase: a million coins and the starting guns.
   void Seed() const {
     engine::Preferences prefs(path);
@@ -217,7 +213,6 @@ struct StoreFile {
     return std::to_string(prefs.GetInt("PlayerMoney", -1)) + " " +
            prefs.GetString(WeaponManager::kOwnershipKey, "?");
   }
-  std::string dir, path;
 };
 
 TEST_F(ShopPlaneTest, AGunPurchaseCutShortSavesAllOfItOrNothing) {

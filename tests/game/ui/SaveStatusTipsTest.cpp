@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
-
-#include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "game/data/ArchiveData.h"
 #include "game/frame/LoadingOnces.h"
 #include "tests/game/menus/ShopTestFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace game {
 namespace {
@@ -21,22 +20,18 @@ class SaveStatusTipsTest : public testutil::ShopTest {
  protected:
   void SetUp() override {
     ShopTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "save-tips-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    store = std::make_unique<engine::Preferences>(dir + "/prefs.sqlite3");
+    store = std::make_unique<engine::Preferences>((dir / "prefs.sqlite3").string());
     engine::Preferences::SetCurrent(store.get());
   }
   void TearDown() override {
     engine::Preferences::SetCurrent(prefs.get());
     store.reset();
-    std::filesystem::remove_all(dir);
     ShopTest::TearDown();
   }
   // Another connection to the file, the way a full disk would answer every new row.
   void RefuseSaves(bool refuse) {
     sqlite3* raw = nullptr;
-    sqlite3_open((dir + "/prefs.sqlite3").c_str(), &raw);
+    sqlite3_open((dir / "prefs.sqlite3").c_str(), &raw);
     sqlite3_exec(raw,
                  refuse ? "CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN "
                           "SELECT RAISE(ABORT, 'disk is full'); END"
@@ -52,7 +47,7 @@ class SaveStatusTipsTest : public testutil::ShopTest {
     return n;
   }
 
-  std::string dir;
+  testsupport::TempDir dir{"save-tips"};
   std::unique_ptr<engine::Preferences> store;
 };
 

@@ -347,7 +347,8 @@ TEST_F(PreferencesTest, EachBrokenFileGetsItsOwnName) {
 }
 
 TEST_F(PreferencesTest, AnUnopenablePathFallsBackToMemory) {
-  for (const std::string& bad : {(dir / "missing-folder" / "prefs.sqlite3").string(), dir.string()}) {
+  for (const std::string& bad :
+       {(dir / "missing-folder" / "prefs.sqlite3").string(), dir.string()}) {
     SCOPED_TRACE(bad);
     errors.clear();
     Preferences prefs(bad);

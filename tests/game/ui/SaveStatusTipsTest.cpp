@@ -1,7 +1,6 @@
-#include "game/ui/SaveStatusTips.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
 #include <memory>
 #include <set>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/prefs/Preferences.h"
 #include "game/data/ArchiveData.h"
 #include "game/frame/LoadingOnces.h"
+#include "game/ui/SaveStatusTips.h"
 #include "tests/game/menus/ShopTestFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -80,9 +80,9 @@ TEST_F(SaveStatusTipsTest, TheFirstFailedSaveAndTheFirstGoodOneAfterItAreTold) {
 
 TEST_F(SaveStatusTipsTest, BothTextsExistInEveryLanguage) {
   std::set<std::string> texts;
-  for (auto language : {GameLanguage::English, GameLanguage::ChineseSimplified,
-                        GameLanguage::ChineseTraditional, GameLanguage::Japanese,
-                        GameLanguage::Portuguese})
+  for (auto language :
+       {GameLanguage::English, GameLanguage::ChineseSimplified, GameLanguage::ChineseTraditional,
+        GameLanguage::Japanese, GameLanguage::Portuguese})
     for (bool failing : {true, false}) texts.insert(SaveStatusTips::Text(failing, language));
   EXPECT_EQ(texts.size(), 10u);
   EXPECT_FALSE(texts.contains(""));

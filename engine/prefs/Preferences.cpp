@@ -276,6 +276,14 @@ bool Preferences::HasKey(std::string_view key) const {
   return found == Lookup::Found;
 }
 
+std::string Preferences::TypeOf(std::string_view key) const {
+  std::lock_guard lock(_mutex);
+  Row row;
+  Lookup found = Find(key, &row);
+  if (found == Lookup::Failed) LogReadFailure(key);
+  return found == Lookup::Found ? row.type : std::string();
+}
+
 void Preferences::Write(std::string_view key, std::optional<Value> value) {
   // Bound as SQL NULL it would make a row no reader can find.
   if (!key.data()) {

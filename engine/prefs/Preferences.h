@@ -49,6 +49,9 @@ class Preferences {
   void SetFloat(std::string_view key, float value);  // NaN is refused: SQLite would store NULL
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
+  // The type column of the key ("int", "float", "string" or what another program wrote); empty
+  // when absent. For tools that show any value: reading by the wrong type would log it.
+  std::string TypeOf(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
 

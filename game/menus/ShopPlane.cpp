@@ -208,7 +208,7 @@ void ShopPlane::OnClickBuyGunBtn() {
   item->owned = true;
   if (auto* store = _weaponItemsList.get()) store->Save2File(true);
   UpdateItemDisplay();
-  if (GameUtility::levelAlive && GameUtility::levelAlive()) ChangeWeaponOwenedInGame();
+  if (GameUtility::LevelAlive()) ChangeWeaponOwenedInGame();
 }
 
 void ShopPlane::ChangeWeaponOwenedInGame() {

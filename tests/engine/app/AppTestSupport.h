@@ -41,7 +41,6 @@ class ScopedEnv {
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
     std::string pattern = (std::filesystem::temp_directory_path() / "app-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;

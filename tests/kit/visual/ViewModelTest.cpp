@@ -20,7 +20,6 @@ class ViewModelTest : public testsupport::WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    engine::Effects::Instance().Clear();
     auto* camObj = engine::GameObject::Create("Camera");
     camObj->SetTag("MainCamera");
     camObj->transform()->localPosition = {0, 1.6f, 0};

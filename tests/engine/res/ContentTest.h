@@ -89,16 +89,11 @@ class ContentTest : public EngineTest {
     dir = pattern;
     std::filesystem::create_directories(dir / "Resources");
     std::filesystem::create_directories(dir / "Scenes");
-    _savedRoots = Resources::Roots();
-    const std::string probe = SceneFile("x");  // "<folder>/x.json"
-    _savedScenes = probe.substr(0, probe.size() - std::string("/x.json").size());
     Resources::SetRoots({(dir / "Resources").string()});
     SetScenesFolder((dir / "Scenes").string());
   }
   void TearDown() override {
     EngineTest::TearDown();
-    Resources::SetRoots(_savedRoots);
-    SetScenesFolder(_savedScenes);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }
@@ -117,10 +112,6 @@ class ContentTest : public EngineTest {
   }
 
   std::filesystem::path dir;
-
- private:
-  std::vector<std::string> _savedRoots;
-  std::string _savedScenes;
 };
 
 }  // namespace engine::enginetest

@@ -36,10 +36,6 @@ class ViewModelTest : public testsupport::WorldFixture {
     vm = vmObj->AddComponent<ViewModel>();
     Frames(2);
   }
-  void TearDown() override {
-    engine::Effects::Instance().Clear();
-    WorldFixture::TearDown();
-  }
   static WeaponBehavior* AddGun(engine::GameObject* holderObj, const char* name, int number,
                                 bool scoped) {
     auto* g = engine::GameObject::Create(name, holderObj->transform());

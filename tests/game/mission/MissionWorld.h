@@ -41,6 +41,7 @@
 #include "kit/shooter/ShooterHost.h"
 #include "kit/tween/TweenEventDispatcher.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace game::missiontest {
 
@@ -59,10 +60,7 @@ class MissionWorld : public testsupport::WorldFixture {
     RegisterHudComponents();
     RegisterMissionComponents();
     GameConst::GetInstance().currentMapName = "ChooseMapBtn1";
-    static int counter = 0;
-    root = std::filesystem::temp_directory_path() /
-           ("nf-mission-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(root);
+    root = testsupport::CurrentTestDir() / "mission";
     std::filesystem::create_directories(root / "data");
     engine::Resources::SetRoots({root.string()});
     engine::Application::SetDataPath((root / "data").string());

@@ -1,9 +1,7 @@
 // The ad manager against a scripted SDK (call log, events fired by hand), and once end to
 // end against the local stand-in.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -20,6 +18,7 @@
 #include "game/services/RewardWindow.h"
 #include "sdk/ads/Ads.h"
 #include "sdk/ads/LocalAdMediation.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/WorldFixture.h"
 
 namespace game {
@@ -72,16 +71,12 @@ class AdManagerTest : public testsupport::WorldFixture {
     sdk::Ads::SetCurrent(&fake);
     RewardWindow::Set(&window);
     // Analytics events are lines in the data folder: a folder of this test's own.
-    std::string folder = (std::filesystem::temp_directory_path() / "nf-ads-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    _data = folder;
-    engine::Application::SetDataPath(folder);
+    engine::Application::SetDataPath((testsupport::CurrentTestDir() / "data").string());
   }
   void TearDown() override {
     WorldFixture::TearDown();  // the manager goes with the world
     sdk::Ads::SetCurrent(nullptr);
     RewardWindow::Set(nullptr);
-    if (!_data.empty()) std::filesystem::remove_all(_data);
   }
   // Names of the analytics events logged so far.
   static Strings LoggedEvents() {
@@ -107,9 +102,6 @@ class AdManagerTest : public testsupport::WorldFixture {
   ScriptedAds fake;
   RecordingRewardWindow window;
   Strings logged;
-
- private:
-  std::filesystem::path _data;
 };
 
 TEST_F(AdManagerTest, StartInitialisesTheSdkAndLoadsAHiddenBanner) {

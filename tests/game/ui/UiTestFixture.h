@@ -27,6 +27,7 @@
 #include "game/ui/ResourceManager.h"
 #include "platform/null/NullAudioDevice.h"
 #include "tests/game/data/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace game::testutil {
 
@@ -37,10 +38,7 @@ class UiTest : public ::testing::Test {
     engine::AudioDevice::SetCurrent(&audio);
     engine::RegisterEngineComponents();
     RegisterUiComponents();
-    static int counter = 0;
-    root = std::filesystem::temp_directory_path() /
-           ("nf-ui-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(root);
+    root = testsupport::CurrentTestDir() / "res";
     std::filesystem::create_directories(root);
     engine::Resources::SetRoots({root.string()});
   }
@@ -50,7 +48,6 @@ class UiTest : public ::testing::Test {
     engine::World::Instance().Reset();
     engine::AudioDevice::SetCurrent(nullptr);
     engine::Preferences::SetCurrent(nullptr);
-    std::filesystem::remove_all(root);
   }
 
   // Writes a resource file under the temp root ("UIInterface/ShopPlane.json").

@@ -18,6 +18,7 @@ class GamesServices {
   virtual bool IsPlayGamesSupported() { return false; }
   // Sign-in; `completion` runs after a successful one. With `checkPlayGamesSupported`, an
   // unsupported platform or no network skips it silently.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the manager keeps it
   virtual void Authenticate(std::function<void()> /*completion*/,
                             bool /*checkPlayGamesSupported*/) {}
   // After a sign-in: loads the cloud record and merges it with the local one.

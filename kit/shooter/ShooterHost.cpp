@@ -12,6 +12,7 @@ ShooterHost& Defaults() {
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a game keeps the answer
 bool ShooterHost::OfferRevival(PlayerController&, std::function<void(bool)>) { return false; }
 
 bool ShooterHost::OfferPickup(const std::string&, engine::GameObject*) { return false; }

@@ -104,17 +104,21 @@ void AttachWhileWanted() {
 
 }  // namespace
 
-void AutoPlayer::Install() {
-  BotSwitch::apply = [](bool on) {
-    if (!on) {
-      RemoveAll();
-      return;
-    }
-    if (!g_attachHook) g_attachHook = engine::World::Instance().AddFrameHook(AttachWhileWanted);
-    g_nextAttach = -1.0;
-    if (auto* player = FindPlayer(); player && !player->gameObject()->GetComponent<AutoPlayer>())
-      AttachTo(*player);
-  };
+void AutoPlayer::Apply(bool on) {
+  if (!on) {
+    RemoveAll();
+    return;
+  }
+  if (!g_attachHook) g_attachHook = engine::World::Instance().AddFrameHook(AttachWhileWanted);
+  g_nextAttach = -1.0;
+  if (auto* player = FindPlayer(); player && !player->gameObject()->GetComponent<AutoPlayer>())
+    AttachTo(*player);
+}
+
+void AutoPlayer::StopWatching() {
+  if (g_attachHook) engine::World::Instance().RemoveFrameHook(g_attachHook);
+  g_attachHook = 0;
+  g_nextAttach = -1.0;
 }
 
 kit::PlayerController* AutoPlayer::FindPlayer() {

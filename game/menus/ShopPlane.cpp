@@ -214,7 +214,7 @@ void ShopPlane::OnClickBuyGunBtn() {
   if (auto* store = _weaponItemsList.get()) store->Save2File(true);
   purchase.Commit();
   UpdateItemDisplay();
-  if (GameUtility::levelAlive && GameUtility::levelAlive()) ChangeWeaponOwenedInGame();
+  if (GameUtility::LevelAlive()) ChangeWeaponOwenedInGame();
 }
 
 void ShopPlane::ChangeWeaponOwenedInGame() {

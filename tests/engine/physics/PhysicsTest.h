@@ -40,7 +40,6 @@ class TriggerLog : public Component {
 
 class PhysicsTest : public ::testing::Test {
  protected:
-  void SetUp() override { Clean(); }
   void TearDown() override { Clean(); }
   static void Clean() {
     World::Instance().Reset();

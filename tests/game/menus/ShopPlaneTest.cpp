@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ModelView.h"
 #include "game/data/ArchiveData.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/LoadingOnces.h"
 #include "game/menus/ShopPlane.h"
 #include "tests/game/menus/ShopTestFixture.h"
@@ -332,12 +333,12 @@ TEST_F(ShopPlaneTest, TabsSwitchThePagesAndReopeningKeepsTheChoice) {
 }
 
 TEST_F(ShopPlaneTest, InALevelBuyingRefreshesTheHoldersGunsAndBackUnfreezes) {
-  GameUtility::levelAlive = [] { return true; };
+  engine::GameObject::Create("GameManager")->AddComponent<GameManager>();  // a level runs
   ArchiveData::GetInstance().SetPlayerMoney(5000);
   ShowItem(2);
   Buy();
   EXPECT_EQ(holder.calls, std::vector<std::string>{"Refresh"});
-  holderOn = false;  // the player is gone: nothing to refresh, nothing breaks
+  IWeaponHolder::SetStandIn(nullptr);  // the player is gone: nothing to refresh, nothing breaks
   ShowItem(3);
   Buy();
   EXPECT_EQ(holder.calls.size(), 1u);

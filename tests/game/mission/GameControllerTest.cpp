@@ -291,7 +291,6 @@ TEST_F(GameControllerTest, PassingLevelFiveIsLoggedOnceAndEveryEndLogsTheLevel) 
 }
 
 TEST_F(GameControllerTest, TheDoubleRewardVideoDoublesWhatIsShownAndPaid) {
-  sdk::Ads::ResetForTests();
   sdk::Ads::SetFill(sdk::AdFill::Always);
   auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdIronSourcesManager>();
   auto* gc = WinMission(12);

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene3d/Camera.h"
+#include "kit/npc/NpcRegistry.h"
 #include "kit/npc/NpcSenses.h"
 #include "kit/npc/WaypointGroup.h"
 #include "kit/shooter/CameraControl.h"
@@ -18,7 +20,7 @@ class NpcBehaviourTest : public SoldierWorld {
  protected:
   void SetUp() override {
     SoldierWorld::SetUp();
-    kit::ShooterHooks::npcDied = [this](int f) { died.push_back(f); };
+    host.npcDied = [this](int f) { died.push_back(f); };
     Floor();
   }
   // A target that takes hits but never fires back.

@@ -69,8 +69,8 @@ TEST_F(BlastTest, HurtsByLayerAndLeavesItsSourceAlone) {
 
 TEST_F(BlastTest, PlayerCausedBlastKillsCountButAreNoHeadShots) {
   int headShots = 0, kills = 0;
-  kit::ShooterHooks::headShot = [&] { ++headShots; };
-  kit::ShooterHooks::enemyKilled = [&] { ++kills; };
+  host.headShot = [&] { ++headShots; };
+  host.enemyKilled = [&] { ++kills; };
   Soldier s = MakeSoldier("S", {1, 0, 0}, 3);
   kit::ApplyBlast({0, 1.6f, 0}, 200.0f, 7.0f, 15.0f, nullptr, true);
   EXPECT_TRUE(s.damage->dead());

@@ -165,7 +165,7 @@ TEST_F(WeaponBehaviorTest, ShotsStrikeWhatIsAheadButNeverThePlayer) {
     kit::CharacterDamage* target = Target(10.0f, c.multiplier);
     if (c.wall) Box("Wall", {0, 1.5f, 5.0f}, {4, 3, 0.3f});
     int hurt = 0;
-    kit::ShooterHooks::explodePickUp = [&](bool) { ++hurt; };
+    host.explodePickUp = [&](bool) { ++hurt; };
     Frames(1);
     ASSERT_TRUE(p.guns[0]->Fire()) << c.what;
     EXPECT_FLOAT_EQ(target->hitPoints, c.hitPointsAfter) << c.what;

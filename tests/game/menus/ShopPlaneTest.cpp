@@ -15,6 +15,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/LoadingOnces.h"
 #include "game/menus/ShopPlane.h"
+#include "game/services/GamesServices.h"
 #include "tests/game/menus/ShopTestFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -229,7 +230,10 @@ TEST_F(ShopPlaneTest, AGunPurchaseCutShortSavesAllOfItOrNothing) {
       engine::Preferences prefs(file.path);
       engine::Preferences::SetCurrent(&prefs);
       // The upload is the last step of Save2File, after the ownership record is written.
-      if (killed) WeaponManager::cloudSaver = [] { _exit(0); };
+      struct DiesUploading : GamesServices {
+        void SaveToCloud() override { _exit(0); }
+      } dies;
+      if (killed) GamesServices::Set(&dies);
       Buy();
       _exit(0);  // no destructor runs, as under kill -9
     }

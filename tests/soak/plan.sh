@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # globals here are read by run.sh
 # Sourced by run.sh. Writes the automation script of one run and, for a shop run, the store's
 # state after each purchase (the only states a kill may leave behind).
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Kill -9 soak: plays levels and buys in the shop headless, kills the game with SIGKILL at random
 # moments (mostly while it is buying) and checks after every kill that nothing a player earned
 # was lost or invented.
@@ -12,9 +13,7 @@ set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-# shellcheck source=store.sh
 source "$here/store.sh"
-# shellcheck source=plan.sh
 source "$here/plan.sh"
 
 KILLS=${1:-50}
@@ -69,6 +68,8 @@ sleep_us() { [ "$1" -gt 0 ] && sleep "$(printf '%d.%06d' $(($1 / 1000000)) $(($1
 run_game() {
   local after=$1 start
   shift
+  # --log appends; each run's checks read that run's lines only.
+  : >"$WORK/run.log"
   start=$(now_us)
   "$GAME" --headless --fixed-step 0.0166667 --seed $((SEED + run)) --data-dir "$DATA" \
       --log "$WORK/run.log" "$@" >"$WORK/run.out" 2>&1 &

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2004,SC2154  # namerefs to associative arrays
 # Sourced by run.sh. Reads the weapon catalogue and the game's preferences store with the
 # sqlite3 tool, and values what a player owns in coins.
 

@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "kit/touch/KeyBindings.h"
 #include "tests/kit/touch/TouchFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -20,15 +21,10 @@ class KeyBindingsTest : public kittest::TouchFixture {
  protected:
   void SetUp() override {
     TouchFixture::SetUp();
-    dir = fs::temp_directory_path() /
-          ("nf-bindings-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = testsupport::CurrentTestDir();
     path = (dir / "bindings.json").string();
   }
   void TearDown() override {
-    fs::remove_all(dir);
     TouchFixture::TearDown();
   }
   void Write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }

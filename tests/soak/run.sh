@@ -121,7 +121,15 @@ check_progress() {
 check_shop() {
   local where
   where=$(shop_boundary after)
-  if [ "$RC" = 137 ]; then
+  # How long a purchase takes, from where the kills land: a kill between purchases tells, one
+  # after the last purchase says the guess was long.
+  if [ "$run_rc" = 137 ] && [[ "$where" =~ ^[0-9]+$ ]] && ((where > 0 && where < BUY_COUNT)); then
+    ((run_us > startup_us)) && buy_us=$(((3 * buy_us + (run_us - startup_us) / where) / 4))
+  elif [ "$where" = "$BUY_COUNT" ]; then
+    buy_us=$((buy_us * 4 / 5))
+  fi
+  ((buy_us < 200)) && buy_us=200
+  if [ "$run_rc" = 137 ]; then
     if [[ "$where" == torn:* ]]; then
       torn=$((torn + 1))
       mid=$((mid + 1))
@@ -146,7 +154,7 @@ check_play() {
   gained=$((after[PlayerMoney] - before[PlayerMoney]))
   [ "$paid" -gt 0 ] && rewarded=$((rewarded + 1))
   # A level that ran to its end paid exactly what it logged.
-  if [ "$gained" -lt 0 ] || [ "$gained" -gt "$paid" ] || { [ "$RC" = 0 ] && [ "$gained" != "$paid" ]; }; then
+  if [ "$gained" -lt 0 ] || [ "$gained" -gt "$paid" ] || { [ "$run_rc" = 0 ] && [ "$gained" != "$paid" ]; }; then
     breaks=$((breaks + 1))
     fail "coins went from ${before[PlayerMoney]} to ${after[PlayerMoney]} with $paid coins of rewards logged"
   fi
@@ -205,7 +213,7 @@ while [ "$kills" -lt "$KILLS" ]; do
     phase=play plays=$((plays + 1))
     play_plan before "$WORK/script.txt"
     what=$PLAY_WHAT
-    rand_below $((play_us * 13 / 10))
+    rand_below "$play_us"
     delay=$R
     run_game "$delay" "${PLAY_ARGS[@]}" --script "$WORK/script.txt"
     [ "$RC" = 0 ] && play_us=$(((play_us * 4 + ELAPSED_US) / 5))
@@ -223,10 +231,8 @@ while [ "$kills" -lt "$KILLS" ]; do
       delay=$R
     fi
     run_game "$delay" --script "$WORK/script.txt"
-    [ "$RC" = 0 ] && [ "$BUY_COUNT" -gt 0 ] &&
-      buy_us=$(((buy_us * 4 + (ELAPSED_US - startup_us) / BUY_COUNT) / 5))
   fi
-  run_rc=$RC run_ms=$((ELAPSED_US / 1000))
+  run_rc=$RC run_us=$ELAPSED_US
   case $RC in
     137) kills=$((kills + 1)) && [ "$phase" = play ] && level_kills=$((level_kills + 1)) ;;
     0) uncut=$((uncut + 1)) ;;
@@ -244,7 +250,7 @@ while [ "$kills" -lt "$KILLS" ]; do
   if [ "$phase" = shop ]; then check_shop; else check_play; fi
   check_progress after
   check_restart
-  [ "$VERBOSE" = 1 ] && echo "soak: run $run $phase $what: rc $run_rc after $run_ms ms," \
+  [ "$VERBOSE" = 1 ] && echo "soak: run $run $phase $what: rc $run_rc after $((run_us / 1000)) ms," \
       "coins ${after[PlayerMoney]}, value $(show_value "${after[value]}")"
 done
 

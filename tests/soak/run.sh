@@ -251,7 +251,7 @@ while [ "$kills" -lt "$KILLS" ]; do
   check_progress after
   check_restart
   [ "$VERBOSE" = 1 ] && echo "soak: run $run $phase $what: rc $run_rc after $((run_us / 1000)) ms," \
-      "coins ${after[PlayerMoney]}, value $(show_value "${after[value]}")"
+      "coins ${after[PlayerMoney]}, value $(show_value "${after[value]}"); aimed at $((delay / 1000)) ms"
 done
 
 SOAK_DONE=1

@@ -18,7 +18,8 @@ shop_plan() {
   local -n st=$1
   local count=$2 script=$3 pos=0 k item i guns coins gren kits
   coins=${st[PlayerMoney]} gren=${st[TolmekGrenadeNum]} kits=${st[TolmekHealthNum]} guns=${st[guns]}
-  BUY_COUNT=0 BUY_KIND=() BND_COINS=("$coins") BND_GREN=("$gren") BND_KITS=("$kits") BND_GUNS=("$guns")
+  BUY_COUNT=0 BUY_KIND=()
+  BND_COINS=("$coins") BND_GREN=("$gren") BND_KITS=("$kits") BND_GUNS=("$guns")
   {
     printf '%s\n' "$SHOP_OPEN"
     for ((k = 1; k <= count; k++)); do
@@ -61,14 +62,13 @@ shop_plan() {
 # that is between two of them, "torn:WHAT" naming what the interrupted purchase left undone.
 shop_boundary() {
   local -n s=$1
-  local k
+  local k goods="${s[TolmekGrenadeNum]} ${s[TolmekHealthNum]} ${s[guns]}"
   for ((k = 0; k <= BUY_COUNT; k++)); do
     [ "${BND_COINS[k]}" = "${s[PlayerMoney]}" ] || continue
-    if [ "${BND_GREN[k]}" = "${s[TolmekGrenadeNum]}" ] && [ "${BND_KITS[k]}" = "${s[TolmekHealthNum]}" ] &&
-       [ "${BND_GUNS[k]}" = "${s[guns]}" ]; then
+    if [ "${BND_GREN[k]} ${BND_KITS[k]} ${BND_GUNS[k]}" = "$goods" ]; then
       printf '%s' "$k"
-    elif ((k < BUY_COUNT)) && [ "${BND_GREN[k + 1]}" = "${s[TolmekGrenadeNum]}" ] &&
-         [ "${BND_KITS[k + 1]}" = "${s[TolmekHealthNum]}" ] && [ "${BND_GUNS[k + 1]}" = "${s[guns]}" ]; then
+    elif ((k < BUY_COUNT)) &&
+         [ "${BND_GREN[k + 1]} ${BND_KITS[k + 1]} ${BND_GUNS[k + 1]}" = "$goods" ]; then
       printf 'torn:%s-given-before-paid' "${BUY_KIND[k + 1]}"
     else
       printf 'torn:%s-paid-not-given' "${BUY_KIND[k]:-unknown}"

@@ -25,7 +25,10 @@ if ! [[ "$KILLS" =~ ^[0-9]+$ ]] || [ "$KILLS" -lt 1 ]; then
   exit 2
 fi
 [ -x "$GAME" ] || { echo "soak: no game binary at $GAME (build first)" >&2; exit 2; }
-command -v sqlite3 >/dev/null || { echo "soak: needs the sqlite3 tool (scripts/deps.sh)" >&2; exit 2; }
+if ! command -v sqlite3 >/dev/null; then
+  echo "soak: needs the sqlite3 tool (scripts/deps.sh)" >&2
+  exit 2
+fi
 catalogue_load "$root/content/Resources/Weapons/WeaponCatalogue.json" || exit 2
 RANDOM=$SEED
 
@@ -92,14 +95,18 @@ check_restart() {
   [ "$RC" = 0 ] || fail "restart exited $RC: $(tail -n 3 "$WORK/run.out" | tr '\n' ' ')"
   grep -q '\[error\]' "$WORK/run.log" &&
     fail "restart logged errors: $(grep '\[error\]' "$WORK/run.log" | head -n 3 | tr '\n' ' ')"
-  compgen -G "$DB.broken-*" >/dev/null && { fail "the restart moved the store aside"; rm -f "$DB".broken-*; }
+  if compgen -G "$DB.broken-*" >/dev/null; then
+    fail "the restart moved the store aside"
+    rm -f "$DB".broken-*
+  fi
   declare -A again
   if ! store_read "$DB" again; then
     fail "store unreadable after the restart: ${again[integrity]}"
     return
   fi
   [ "${again[value]}" = "${after[value]}" ] ||
-    fail "the restart changed coins plus goods from $(show_value "${after[value]}") to $(show_value "${again[value]}")"
+    fail "the restart changed coins plus goods from $(show_value "${after[value]}")" \
+        "to $(show_value "${again[value]}")"
   check_progress again
 }
 
@@ -142,7 +149,8 @@ check_shop() {
   fi
   if [ "${after[value]}" != "${before[value]}" ]; then
     breaks=$((breaks + 1))
-    fail "coins plus goods went from $(show_value "${before[value]}") to $(show_value "${after[value]}") ($where of $BUY_COUNT purchases)"
+    fail "coins plus goods went from $(show_value "${before[value]}")" \
+        "to $(show_value "${after[value]}") ($where of $BUY_COUNT purchases)"
   fi
 }
 
@@ -150,13 +158,15 @@ check_shop() {
 # than the rewards the run logged before paying them.
 check_play() {
   local paid gained k
-  paid=$(grep -o 'mission: paying [0-9]* coins' "$WORK/run.log" | awk '{ s += $3 } END { print s + 0 }')
+  paid=$(grep -o 'mission: paying [0-9]* coins' "$WORK/run.log" |
+      awk '{ s += $3 } END { print s + 0 }')
   gained=$((after[PlayerMoney] - before[PlayerMoney]))
   [ "$paid" -gt 0 ] && rewarded=$((rewarded + 1))
   # A level that ran to its end paid exactly what it logged.
-  if [ "$gained" -lt 0 ] || [ "$gained" -gt "$paid" ] || { [ "$run_rc" = 0 ] && [ "$gained" != "$paid" ]; }; then
+  if ((gained < 0 || gained > paid)) || { [ "$run_rc" = 0 ] && ((gained != paid)); }; then
     breaks=$((breaks + 1))
-    fail "coins went from ${before[PlayerMoney]} to ${after[PlayerMoney]} with $paid coins of rewards logged"
+    fail "coins went from ${before[PlayerMoney]} to ${after[PlayerMoney]}" \
+        "with $paid coins of rewards logged"
   fi
   for k in TolmekGrenadeNum TolmekHealthNum; do
     if [ "${after[$k]}" -gt "${before[$k]}" ]; then
@@ -250,8 +260,9 @@ while [ "$kills" -lt "$KILLS" ]; do
   if [ "$phase" = shop ]; then check_shop; else check_play; fi
   check_progress after
   check_restart
-  [ "$VERBOSE" = 1 ] && echo "soak: run $run $phase $what: rc $run_rc after $((run_us / 1000)) ms," \
-      "coins ${after[PlayerMoney]}, value $(show_value "${after[value]}"); aimed at $((delay / 1000)) ms"
+  [ "$VERBOSE" = 1 ] && echo "soak: run $run $phase $what: rc $run_rc after" \
+      "$((run_us / 1000)) ms (aimed at $((delay / 1000)) ms), coins ${after[PlayerMoney]}," \
+      "value $(show_value "${after[value]}")"
 done
 
 SOAK_DONE=1
@@ -259,7 +270,7 @@ seconds=$((($(now_us) - started) / 1000000))
 kinds=""
 for k in "${!torn_kinds[@]}"; do kinds+="${kinds:+, }$k ${torn_kinds[$k]}"; done
 echo "soak: $kills kills ($level_kills in levels) in $run runs ($uncut ended before their kill," \
-    "$plays levels, $rewarded paid a reward); $mid kills mid-purchase, $torn of them left a purchase half" \
-    "done${kinds:+ ($kinds)}; corrupt stores $corrupt, invariant breaks $breaks," \
+    "$plays levels, $rewarded paid a reward); $mid kills mid-purchase, $torn of them left a" \
+    "purchase half done${kinds:+ ($kinds)}; corrupt stores $corrupt, invariant breaks $breaks," \
     "progress regressions $regressions, failures $failures; ${seconds} s"
 [ "$failures" = 0 ]

@@ -32,7 +32,8 @@ catalogue_load() {
     fi
     CAT_COUNT=$((i + 1))
   done < <(sqlite3 :memory: "SELECT key, coalesce(json_extract(value, '\$.price'), 100),
-      coalesce(json_extract(value, '\$.isGun'), 1), coalesce(json_extract(value, '\$.isGrenade'), 0),
+      coalesce(json_extract(value, '\$.isGun'), 1),
+      coalesce(json_extract(value, '\$.isGrenade'), 0),
       coalesce(json_extract(value, '\$.isHealth'), 0),
       coalesce(json_extract(value, '\$.grenadeBeSoldNum_Money'), 10)
       FROM json_each(readfile($(sql_quote "$1")), '\$.weapons') ORDER BY key")
@@ -125,7 +126,8 @@ store_read() {
 # store_set_int DB KEY VALUE / store_set_string DB KEY VALUE: the soak's own edits between runs
 # (top-ups, guns handed back), made while no game runs.
 store_set_int() {
-  sqlite3 -batch "$1" "INSERT INTO prefs(key, type, value) VALUES ($(sql_quote "$2"), 'int', $(($3)))
+  sqlite3 -batch "$1" "INSERT INTO prefs(key, type, value)
+      VALUES ($(sql_quote "$2"), 'int', $(($3)))
       ON CONFLICT(key) DO UPDATE SET type = 'int', value = excluded.value;" >/dev/null
 }
 store_set_string() {

@@ -87,7 +87,7 @@ play_plan() {
   ((level < 1)) && level=1
   ((level > 40)) && level=40
   PLAY_ARGS=(--autoplay --play "$map:$level")
-  PLAY_WHAT="$map:$level"
+  PLAY_WHAT="$map:$level" PLAY_MAP=$map
   printf '%s\n' "wait-object UIFinish 600" "wait 1" "dispatch 6" "wait-scene Start 30" "wait 0.2" \
       "quit" >"$2"
 }

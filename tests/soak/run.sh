@@ -155,9 +155,9 @@ check_shop() {
 }
 
 # check_play: in a level nothing is bought: goods only get used up, and coins rise by no more
-# than the rewards the run logged before paying them.
+# than the rewards the run logged before paying them (left in paid).
 check_play() {
-  local paid gained k
+  local gained k
   paid=$(grep -o 'mission: paying [0-9]* coins' "$WORK/run.log" |
       awk '{ s += $3 } END { print s + 0 }')
   gained=$((after[PlayerMoney] - before[PlayerMoney]))
@@ -201,7 +201,10 @@ prepare() {
 
 declare -A before after best torn_kinds=()
 kills=0 level_kills=0 run=0 mid=0 torn=0 breaks=0 corrupt=0 regressions=0 uncut=0 plays=0 rewarded=0
-startup_us=150000 buy_us=5000 play_us=2000000
+startup_us=150000 buy_us=5000
+declare -A play_us=()
+kPlayLimitUs=30000000
+play_last=1500000
 phase=setup what=""
 started=$(now_us)
 
@@ -223,10 +226,21 @@ while [ "$kills" -lt "$KILLS" ]; do
     phase=play plays=$((plays + 1))
     play_plan before "$WORK/script.txt"
     what=$PLAY_WHAT
-    rand_below "$play_us"
-    delay=$R
-    run_game "$delay" "${PLAY_ARGS[@]}" --script "$WORK/script.txt"
-    [ "$RC" = 0 ] && play_us=$(((play_us * 4 + ELAPSED_US) / 5))
+    # A level takes one to several seconds, as the bot fares and the map's level rises. Half
+    # the kills aim at its end, where the results pay; a run that ends first tells how long
+    # the level takes now, and a kill at the end that came before the pay says it is longer.
+    est=${play_us[$PLAY_MAP]:-$play_last} at_end=$((RANDOM % 2))
+    if ((at_end)); then
+      rand_below $((est / 4))
+      delay=$((est * 4 / 5 + R))
+    else
+      rand_below "$est"
+      delay=$R
+    fi
+    # A bot that never ends its level is killed all the same.
+    run_game $((delay > 0 && delay < kPlayLimitUs ? delay : kPlayLimitUs)) "${PLAY_ARGS[@]}" \
+        --script "$WORK/script.txt"
+    [ "$RC" = 0 ] && play_us[$PLAY_MAP]=$ELAPSED_US play_last=$ELAPSED_US
   else
     phase=shop
     shop_plan before $((20 + RANDOM % 41)) "$WORK/script.txt"
@@ -257,7 +271,12 @@ while [ "$kills" -lt "$KILLS" ]; do
     fail "corrupt store: ${after[integrity]}"
     break
   fi
-  if [ "$phase" = shop ]; then check_shop; else check_play; fi
+  if [ "$phase" = shop ]; then
+    check_shop
+  else
+    check_play
+    ((at_end && run_rc == 137 && paid == 0)) && play_us[$PLAY_MAP]=$((est * 5 / 4))
+  fi
   check_progress after
   check_restart
   [ "$VERBOSE" = 1 ] && echo "soak: run $run $phase $what: rc $run_rc after" \
@@ -269,7 +288,7 @@ SOAK_DONE=1
 seconds=$((($(now_us) - started) / 1000000))
 kinds=""
 for k in "${!torn_kinds[@]}"; do kinds+="${kinds:+, }$k ${torn_kinds[$k]}"; done
-echo "soak: $kills kills ($level_kills in levels) in $run runs ($uncut ended before their kill," \
+echo "soak: $kills kills ($level_kills in levels) in $run runs ($uncut ran to their end," \
     "$plays levels, $rewarded paid a reward); $mid kills mid-purchase, $torn of them left a" \
     "purchase half done${kinds:+ ($kinds)}; corrupt stores $corrupt, invariant breaks $breaks," \
     "progress regressions $regressions, failures $failures; ${seconds} s"

@@ -107,7 +107,8 @@ int GameApp::Run() {
     _impl->hasScript = true;
   }
   if (o.headless) {
-    _impl->nullAudio = std::make_unique<platform::NullAudioDevice>();
+    _impl->nullAudio =
+        std::make_unique<platform::NullAudioDevice>(platform::NullAudioDevice::PlayLog::Drop);
     engine::AudioDevice::SetCurrent(_impl->nullAudio.get());
   }
 

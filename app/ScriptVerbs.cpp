@@ -25,10 +25,11 @@ constexpr int kMaxEventId = kit::TweenEventDispatcher::kMaxEventId;
 // The stored value of a preference as text, whatever its type.
 std::optional<std::string> PrefText(const std::string& key) {
   auto& p = engine::Preferences::Current();
-  if (!p.HasKey(key)) return std::nullopt;
-  const std::string probe = "\x01\x02";
-  if (auto s = p.GetString(key, probe); s != probe) return s;
-  if (p.GetInt(key, 1) == p.GetInt(key, 2)) return std::to_string(p.GetInt(key, 0));
+  // Read by its own type: reading by another would be logged as an unusable value.
+  const std::string type = p.TypeOf(key);
+  if (type.empty()) return std::nullopt;
+  if (type == "int") return std::to_string(p.GetInt(key, 0));
+  if (type == "string") return p.GetString(key, "");
   std::ostringstream ss;
   ss << p.GetFloat(key, 0.0f);
   return ss.str();

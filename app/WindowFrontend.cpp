@@ -251,7 +251,7 @@ class WindowFrontend : public Frontend {
   bool _vsync;
   bool _pauseOnFocusLoss;
   std::unique_ptr<platform::OpenALAudioDevice> _openal;
-  platform::NullAudioDevice _silent;
+  platform::NullAudioDevice _silent{platform::NullAudioDevice::PlayLog::Drop};
   std::vector<engine::InputEvent> _events;
   engine::RenderFrame _frame;
   std::string _pendingShot;

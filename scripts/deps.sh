@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git python3
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev
   libfreetype-dev libharfbuzz-dev fonts-dejavu-core fonts-wqy-microhei fontconfig
   libopenal-dev nlohmann-json3-dev libsqlite3-dev sqlite3

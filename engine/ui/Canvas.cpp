@@ -7,8 +7,8 @@
 
 namespace engine {
 namespace {
-float g_screenW = 1334.0f;
-float g_screenH = 750.0f;
+float g_screenW = Canvas::kReferenceWidth;
+float g_screenH = Canvas::kReferenceHeight;
 }  // namespace
 
 void Canvas::SetScreenSize(float width, float height) {

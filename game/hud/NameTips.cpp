@@ -12,6 +12,7 @@
 #include "kit/npc/NpcAI.h"
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/PlayerController.h"
+#include "kit/shooter/ShooterLayers.h"
 
 namespace game {
 namespace {
@@ -74,7 +75,8 @@ void NameTips::Track() {
     m_CurrentTrackedEnemy.reset();
     return;
   }
-  const engine::LayerMask sight = ~(IgnoreMask | enemyMask) & ~engine::LayerBit(engine::kLayer27);
+  const engine::LayerMask sight =
+      ~(IgnoreMask | enemyMask) & ~engine::LayerBit(kit::kLayerPlayerHit);
   if (aim::SightBlocked(origin, hit.gameObject, sight, p ? p->gameObject() : nullptr))
     m_CurrentTrackedEnemy.reset();
   else

@@ -7,7 +7,6 @@
 #include "engine/res/FieldReader.h"
 #include "engine/ui/Graphic.h"
 #include "game/data/ArchiveData.h"
-#include "game/menus/HubServices.h"
 #include "game/ui/EventTriggerListener.h"
 
 namespace game {
@@ -27,7 +26,6 @@ void RateUsManager::Read(engine::FieldReader& r) {
 void RateUsManager::Start() {
   self = this;
   if (panel) panel->SetActive(false);
-  HubServices::showRateUs = [](bool show) { ShowRateUs(show); };
   auto* root = panel ? panel.get() : gameObject();
   if (auto* b = engine::FindDeepChild(root, "Button_Rate"))
     EventTriggerListener::OnClickAddListener(b->GetComponent<engine::Button>(),
@@ -38,9 +36,7 @@ void RateUsManager::Start() {
 }
 
 void RateUsManager::OnDestroy() {
-  if (self != this) return;
-  self = nullptr;
-  HubServices::showRateUs = nullptr;
+  if (self == this) self = nullptr;
 }
 
 void RateUsManager::ShowRateUs(bool show) {

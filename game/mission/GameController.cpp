@@ -252,6 +252,9 @@ engine::Routine GameController::OnFinishStep(bool success) {
     finish = rt_Finish->GetComponentInChildren<UIFinish>(true);
   }
   if (rt_Pause) rt_Pause->SetActive(false);
+  // Totals, progress and reward are one change: a game killed on the results window keeps
+  // all of them or none.
+  engine::PrefsTransaction levelEnd;
   if (finish) finish->SetGameEndValue(success, totalGameTime - timeLeft);
   // Logged before the level advances: the event carries the level just played.
   RemoteConfigManager::LogLevelEvent();
@@ -273,6 +276,8 @@ engine::Routine GameController::OnFinishStep(bool success) {
   }
   reward = (10 * (level / 5) + 1000) * enemiesCount;
   _reward.Finish();
+  _reward.Settle(reward);
+  levelEnd.Commit();
   if (finish) finish->SetReward(reward, false);
   GameEndAdsDeal();
   RateUsDeal();

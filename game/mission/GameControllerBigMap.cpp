@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/res/FieldReader.h"
 #include "engine/res/Resources.h"
 #include "game/data/ArchiveData.h"
@@ -267,6 +268,8 @@ engine::Routine GameControllerBigMap::OnFinishStep(bool success) {
     rt_Finish->SetActive(true);
     finish = rt_Finish->GetComponentInChildren<UIFinish>(true);
   }
+  // Totals, progress and reward are one change.
+  engine::PrefsTransaction levelEnd;
   if (finish) finish->SetGameEndValue(success, totalGameTime - timeLeft);
   if (success) {
     auto& gc = GameConst::GetInstance();
@@ -280,6 +283,8 @@ engine::Routine GameControllerBigMap::OnFinishStep(bool success) {
   }
   reward = 50 * enemyDeathCounter;
   _reward.Finish();
+  _reward.Settle(reward);
+  levelEnd.Commit();
   if (finish) finish->SetReward(reward, false);
   if (auto* once = LoadingOnces::Instance()) ++once->playTimes;
 }

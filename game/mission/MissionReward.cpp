@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/ArchiveData.h"
+#include "game/data/SaturatingAdd.h"
 #include "game/hud/UIFinish.h"
 #include "game/services/AdIronSourcesManager.h"
 
@@ -31,7 +32,8 @@ void MissionReward::OfferDouble(engine::Ref<engine::Component> owner,
 void MissionReward::Double(int& reward, engine::GameObject* finishRoot) {
   if (!_finished || _doubled) return;
   _doubled = true;
-  reward *= 2;
+  reward = SaturatingAdd(reward, reward);
+  Settle(reward);
   if (finishRoot)
     if (auto* finish = finishRoot->GetComponentInChildren<UIFinish>(true))
       finish->SetReward(reward, true);

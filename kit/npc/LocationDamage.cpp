@@ -6,7 +6,7 @@
 #include "kit/npc/CombatFx.h"
 #include "kit/npc/NpcAI.h"
 #include "kit/shooter/KitSound.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterHost.h"
 
 namespace kit {
 
@@ -26,7 +26,7 @@ void LocationDamage::ApplyDamage(float damage, const glm::vec3& attackDir,
   const NpcAI* ai = cd->gameObject()->GetComponent<NpcAI>();
   if (ai && ai->factionNum == 1) return;  // only enemies count
   _headShotReported = true;
-  if (ShooterHooks::headShot) ShooterHooks::headShot();
+  ShooterHost::Get().HeadShot();
   KitSound::Play(headShotSound, transform()->position());
 }
 

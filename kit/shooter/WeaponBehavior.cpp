@@ -21,7 +21,7 @@
 #include "kit/shooter/KitSound.h"
 #include "kit/shooter/ObjectPool.h"
 #include "kit/shooter/PlayerController.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterHost.h"
 #include "kit/shooter/ShotImpact.h"
 #include "kit/shooter/WeaponEffects.h"
 
@@ -198,8 +198,9 @@ void WeaponBehavior::FireProjectile(const Aim& aim) {
 }
 
 bool WeaponBehavior::ThrowGrenade(const Aim& aim) {
-  const bool counted = ShooterHooks::grenadeCount != nullptr;
-  const int count = counted ? ShooterHooks::grenadeCount() : 1;
+  auto& host = ShooterHost::Get();
+  const std::optional<int> stock = host.GrenadeCount();
+  const int count = stock.value_or(1);
   if (count <= 0) return false;
   engine::GameObject* g = grenadeTemplate.empty()
                               ? nullptr
@@ -219,7 +220,7 @@ bool WeaponBehavior::ThrowGrenade(const Aim& aim) {
     charge->playerCaused = true;
     charge->ApplyDamage(charge->hitPoints + 1.0f);  // lights the fuse
   }
-  if (counted && ShooterHooks::setGrenadeCount) ShooterHooks::setGrenadeCount(count - 1);
+  if (stock) host.SetGrenadeCount(count - 1);
   KitSound::Play(fireSound, aim.origin);
   return true;
 }

@@ -8,7 +8,7 @@
 #include "engine/res/FieldReader.h"
 #include "kit/shooter/KitSound.h"
 #include "kit/shooter/PlayerController.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterHost.h"
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponHolder.h"
 
@@ -24,7 +24,7 @@ void WeaponPickup::OnTriggerEnter(const engine::TriggerInfo& t) {
   PlayerController* player = t.other->GetComponentInParent<PlayerController>();
   if (!player || player->dead) return;
   if (offer) {
-    if (ShooterHooks::offerPickup) ShooterHooks::offerPickup(itemName, gameObject());
+    ShooterHost::Get().OfferPickup(itemName, gameObject());
   } else if (WeaponHolder* holder = player->weaponHolder(); holder && holder->Exists(weaponNumber)) {
     const bool isNew = !holder->IsUsable(weaponNumber);
     holder->SetUsable(weaponNumber, true);

@@ -26,7 +26,13 @@ std::string ScriptPath(const std::string& name) {
   return std::string(NF_SOURCE_DIR) + "/tests/e2e/scripts/" + name;
 }
 
-std::string GameRun::Log() const { return ReadFile(dataDir + "/ninefronts.log"); }
+// Oldest first: a long run's log has been moved aside into numbered files.
+std::string GameRun::Log() const {
+  const std::string path = dataDir + "/ninefronts.log";
+  std::string text;
+  for (int n = 3; n >= 1; --n) text += ReadFile(path + "." + std::to_string(n));
+  return text + ReadFile(path);
+}
 bool GameRun::LogHas(const std::string& text) const {
   return Log().find(text) != std::string::npos;
 }

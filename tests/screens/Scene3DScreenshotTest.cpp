@@ -16,6 +16,7 @@
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponHolder.h"
+#include "kit/visual/CamoSurfaces.h"
 #include "kit/visual/SoldierFigure.h"
 #include "kit/visual/ViewModel.h"
 #include "tests/platform/gl/GlTestWindow.h"
@@ -36,6 +37,7 @@ class Screens3D : public testsupport::WorldFixture {
     WorldFixture::SetUp();
     worldshots::NeedWindow();
     if (IsSkipped() || HasFatalFailure()) return;
+    kit::AddCamoSurfaces();  // the uniforms, as the game's start-up adds them
   }
 
   static engine::MeshRenderer* Solid(const char* name, const char* mesh, glm::vec3 at,

@@ -42,7 +42,6 @@ class ScopedEnv {
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
     dir = testsupport::CurrentTestDir() / "app";
     std::filesystem::create_directories(dir);
     _wasEnabled = Log::Enabled();

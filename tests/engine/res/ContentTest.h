@@ -81,18 +81,9 @@ class ContentTest : public EngineTest {
     dir = testsupport::CurrentTestDir() / "content";
     std::filesystem::create_directories(dir / "Resources");
     std::filesystem::create_directories(dir / "Scenes");
-    _savedRoots = Resources::Roots();
-    const std::string probe = SceneFile("x");  // "<folder>/x.json"
-    _savedScenes = probe.substr(0, probe.size() - std::string("/x.json").size());
     Resources::SetRoots({(dir / "Resources").string()});
     SetScenesFolder((dir / "Scenes").string());
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Resources::SetRoots(_savedRoots);
-    SetScenesFolder(_savedScenes);
-  }
-
   void Write(const std::filesystem::path& rel, const std::string& text) {
     const auto file = dir / rel;
     std::filesystem::create_directories(file.parent_path());
@@ -107,10 +98,6 @@ class ContentTest : public EngineTest {
   }
 
   std::filesystem::path dir;
-
- private:
-  std::vector<std::string> _savedRoots;
-  std::string _savedScenes;
 };
 
 }  // namespace engine::enginetest

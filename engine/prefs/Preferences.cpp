@@ -207,7 +207,7 @@ OpenAttempt OpenFileStore(const std::string& path) {
     sqlite3_busy_timeout(attempt.db, kBusyTimeoutMs);
     bool present = false;
     attempt.result = CheckSchema(attempt.db, &present, &attempt.reason);
-    if (attempt.result == Opened::Ok && present) {
+    if (attempt.result == Opened::Ok) {
       attempt.result = CheckIntegrity(attempt.db, &attempt.reason);
     }
     if (attempt.result == Opened::Ok) {

@@ -267,10 +267,12 @@ std::vector<std::string> StoredKeys(const std::string& path) {
 void FuzzImage(const std::string& path, std::string_view image) {
   std::ofstream(path, std::ios::binary).write(image.data(), static_cast<long>(image.size()));
   const std::vector<std::string> keys = StoredKeys(path);
+  bool keptKeys = true, onFile = false;
   {
     engine::Preferences prefs(path);
+    onFile = !prefs.InMemory();
     for (const std::string& key : keys) {
-      (void)prefs.HasKey(key);
+      keptKeys = prefs.HasKey(key) && keptKeys;
       (void)prefs.GetInt(key);
       (void)prefs.GetFloat(key);
       (void)prefs.GetString(key);
@@ -280,14 +282,18 @@ void FuzzImage(const std::string& path, std::string_view image) {
     prefs.DeleteKey("fuzz");
   }
   // A file the store could not use is kept byte for byte beside the fresh one.
+  bool movedAside = false;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(fuzzsupport::ScratchDir(), ec)) {
     const std::string name = entry.path().filename().string();
     if (name.find(".broken-") == std::string::npos || name.find("-wal") != std::string::npos ||
         name.find("-shm") != std::string::npos || name.find("-journal") != std::string::npos)
       continue;
+    movedAside = true;
     Check(ReadFile(entry.path()) == image, "a store moved aside keeps its bytes");
   }
+  // A file the store did use still gives every key another program could read in it.
+  Check(movedAside || !onFile || keptKeys, "a store in use keeps its keys");
 }
 
 }  // namespace

@@ -266,6 +266,26 @@ const BrokenCase kBrokenCases[] = {
        EXPECT_EQ(bytes.substr(18, 2), std::string("\x01\x01", 2));  // not switched to WAL
        EXPECT_EQ(bytes.substr(32, 4), std::string("\x00\x00\xfe\xff", 4));
      }},
+    // Found by fuzzing: the key index lost a row, which the quick check does not see, and the
+    // saved value read as absent.
+    {"key index missing a row",
+     [](const std::string& path) {
+       {
+         RawDb raw(path);
+         raw.Exec("PRAGMA page_size=512; CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT "
+                  "NULL, value); INSERT INTO prefs VALUES ('Money', 'int', 8000)");
+       }
+       std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+       const std::string bytes(std::istreambuf_iterator<char>(file), {});
+       const auto at = bytes.find("Money", 2 * 512);  // page 3: the key index
+       ASSERT_NE(at, std::string::npos);
+       file.seekp(static_cast<std::streamoff>(at + 4));
+       file.write("x", 1);
+     },
+     [](const fs::path& aside) {
+       RawDb raw(aside.string());
+       EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs"), std::vector<std::string>{"Money|8000"});
+     }},
 };
 
 TEST_F(PreferencesTest, UnusableFilesAreMovedAsideAndAFreshStoreWorks) {

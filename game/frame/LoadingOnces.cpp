@@ -18,8 +18,7 @@ engine::Ref<LoadingOnces> g_instance;
 LoadingOnces* LoadingOnces::Instance() { return g_instance.get(); }
 
 void LoadingOnces::Read(engine::FieldReader& r) {
-  r.Get("isLogEnabled", isLogEnabled);
-  r.Get("languageManager", languageManager);
+  NF_FIELDS(r, isLogEnabled, languageManager);
 }
 
 void LoadingOnces::Awake() {

@@ -23,11 +23,7 @@ constexpr kit::ScreenRect kWholeScreen{{0.0f, 0.0f}, {1.0f, 1.0f}};
 ChangeControlMotion* ChangeControlMotion::Instance() { return g_instance.get(); }
 
 void ChangeControlMotion::Read(engine::FieldReader& r) {
-  r.Ref("sniperAimPic", sniperAimPic);
-  r.RefComponent("grendaText", grendaText);
-  r.Ref("grenadeBadge", grenadeBadge);
-  r.RefComponent("grenadeBtn", grenadeBtn);
-  r.RefComponent("playerControllerComponent", playerControllerComponent);
+  NF_FIELDS(r, sniperAimPic, grendaText, grenadeBadge, grenadeBtn, playerControllerComponent);
 }
 
 void ChangeControlMotion::Awake() {

@@ -27,11 +27,10 @@ void ReadMask(engine::FieldReader& r, const char* field, engine::LayerMask& out)
 }  // namespace
 
 void NameTips::Read(engine::FieldReader& r) {
-  r.RefComponent("Player", Player);
-  r.RefComponent("nameLable", nameLable);
+  NF_FIELDS(r, Player, nameLable);
   ReadMask(r, "enemyMask", enemyMask);
   ReadMask(r, "IgnoreMask", IgnoreMask);
-  r.Get("AssistedTargetingRadius", AssistedTargetingRadius);
+  NF_FIELDS(r, AssistedTargetingRadius);
 }
 
 void NameTips::Awake() {

@@ -52,20 +52,7 @@ GameLanguage Language() {
 UIFinish* UIFinish::Instance() { return g_instance.get(); }
 
 void UIFinish::Read(engine::FieldReader& r) {
-  r.RefComponent("tryWeaponPlane", tryWeaponPlane);
-  r.RefComponent("txtReward", txtReward);
-  r.RefComponent("btnDoubleReward", btnDoubleReward);
-  r.RefComponent("gameTimeTxt", gameTimeTxt);
-  r.RefComponent("killNum", killNum);
-  r.RefComponent("headShotsNum", headShotsNum);
-  r.RefComponent("textPlayContinue", textPlayContinue);
-  r.RefComponent("textRestart", textRestart);
-  r.RefComponent("buyBtn", buyBtn);
-  r.RefComponent("_nextBtn", _nextBtn);
-  r.RefComponent("_replyBtn", _replyBtn);
-  r.RefComponent("shopplane", shopplane);
-  r.Ref("rt_NativeDisplay", rt_NativeDisplay);
-  r.Get("nativeOriginPoint", nativeOriginPoint);
+  NF_FIELDS(r, tryWeaponPlane, txtReward, btnDoubleReward, gameTimeTxt, killNum, headShotsNum, textPlayContinue, textRestart, buyBtn, _nextBtn, _replyBtn, shopplane, rt_NativeDisplay, nativeOriginPoint);
 }
 
 void UIFinish::Awake() {

@@ -21,8 +21,7 @@ constexpr const char* kPackage = "com.ninefronts.shooter";
 std::string RateUsManager::StorePage() { return std::string("market://details?id=") + kPackage; }
 
 void RateUsManager::Read(engine::FieldReader& r) {
-  r.Get("inGame", inGame);
-  r.Ref("panel", panel);
+  NF_FIELDS(r, inGame, panel);
 }
 
 void RateUsManager::Start() {

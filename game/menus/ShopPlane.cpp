@@ -50,7 +50,7 @@ std::vector<std::string> ShopPlane::RequiredChildren() {
 
 void ShopPlane::Read(engine::FieldReader& r) {
   UIBaseWindow::Read(r);
-  r.RefList("_3dWeaponList", _3dWeaponList);
+  NF_FIELDS(r, _3dWeaponList);
   r.Ref("modelRoot", _modelRoot);
 }
 

@@ -59,19 +59,7 @@ engine::GameObject* CopyAny(const std::vector<std::string>& list) {
 }  // namespace
 
 void GameControllerBigMap::Read(engine::FieldReader& r) {
-  r.RefList("levelList", levelList);
-  r.Get("zombieList", zombieList);
-  r.RefComponent("m_Player", m_Player);
-  r.Ref("playerAssitObject", playerAssitObject);
-  r.Get("enemiesObjects", enemiesObjects);
-  r.RefList("pickUpList", pickUpList);
-  r.Get("totalGameTime", totalGameTime);
-  r.Ref("rt_Finish", rt_Finish);
-  r.Get("ac_Start", ac_Start);
-  r.Get("ac_Success", ac_Success);
-  r.Get("ac_Failed", ac_Failed);
-  r.RefComponent("audioSource", audioSource);
-  r.RefComponent("bgMusicSource", bgMusicSource);
+  NF_FIELDS(r, levelList, zombieList, m_Player, playerAssitObject, enemiesObjects, pickUpList, totalGameTime, rt_Finish, ac_Start, ac_Success, ac_Failed, audioSource, bgMusicSource);
 }
 
 void GameControllerBigMap::Awake() { Instance = this; }

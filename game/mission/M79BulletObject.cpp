@@ -31,11 +31,9 @@ bool AiEnabled(engine::GameObject* soldier) {
 }  // namespace
 
 void M79BulletObject::Read(engine::FieldReader& r) {
-  r.Get("damage", damage);
-  r.Get("hitCheckDist", hitCheckDist);
+  NF_FIELDS(r, damage, hitCheckDist);
   mission::ReadMask(r, "rayMask", rayMask);
-  r.Get("waitDuration", waitDuration);
-  r.Get("objectPoolIndex", objectPoolIndex);
+  NF_FIELDS(r, waitDuration, objectPoolIndex);
 }
 
 void M79BulletObject::Awake() {

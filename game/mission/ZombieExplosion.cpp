@@ -20,12 +20,9 @@
 namespace game {
 
 void ZombieExplosion::Read(engine::FieldReader& r) {
-  r.Get("explosionDamage", explosionDamage);
-  r.Get("damageDelay", damageDelay);
-  r.Get("blastForce", blastForce);
-  r.Get("radius", radius);
+  NF_FIELDS(r, explosionDamage, damageDelay, blastForce, radius);
   mission::ReadMask(r, "blastMask", blastMask);
-  r.Get("bombClip", bombClip);
+  NF_FIELDS(r, bombClip);
 }
 
 void ZombieExplosion::Awake() {

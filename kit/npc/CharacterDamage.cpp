@@ -57,9 +57,9 @@ void CharacterDamage::Die(bool /*isPlayer*/, bool /*isExplosion*/) {
 }
 
 void CharacterDamage::Read(engine::FieldReader& r) {
-  r.Get("hitPoints", hitPoints);
+  NF_FIELDS(r, hitPoints);
   if (!r.Get("initialHitPoints", initialHitPoints)) initialHitPoints = hitPoints;
-  r.Get("bodyStayTime", bodyStayTime);
+  NF_FIELDS(r, bodyStayTime);
 }
 
 }  // namespace kit

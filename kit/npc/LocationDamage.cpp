@@ -31,9 +31,7 @@ void LocationDamage::ApplyDamage(float damage, const glm::vec3& attackDir,
 }
 
 void LocationDamage::Read(engine::FieldReader& r) {
-  r.Get("damageMultiplier", damageMultiplier);
-  r.Get("headShotSound", headShotSound);
-  r.RefComponent("damagePart", damagePart);
+  NF_FIELDS(r, damageMultiplier, headShotSound, damagePart);
 }
 
 void LocationDamage::OnEnable() { _headShotReported = false; }

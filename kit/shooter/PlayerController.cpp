@@ -46,14 +46,7 @@ int NthUsable(const WeaponHolder& h, int n) {
 }  // namespace
 
 void PlayerController::Read(engine::FieldReader& r) {
-  r.Get("hitPoints", hitPoints);
-  r.Get("maximumHitPoints", maximumHitPoints);
-  r.Get("deathThreshold", deathThreshold);
-  r.Get("dead", dead);
-  r.Get("restarting", restarting);
-  r.Get("zoomed", zoomed);
-  r.Ref("cameraObj", cameraObj);
-  r.Ref("weaponObj", weaponObj);
+  NF_FIELDS(r, hitPoints, maximumHitPoints, deathThreshold, dead, restarting, zoomed, cameraObj, weaponObj);
   if (!(maximumHitPoints > 0.0f)) maximumHitPoints = 100.0f;
   hitPoints = std::min(Finite(hitPoints), maximumHitPoints);
 }

@@ -34,11 +34,7 @@ bool Finite(const glm::vec3& v) {
 }  // namespace
 
 void WeaponEffects::Read(engine::FieldReader& r) {
-  r.Get("tracerWidth", tracerWidth);
-  r.Get("tracerLife", tracerLife);
-  r.Get("tracerColor", tracerColor);
-  r.Get("sparkColor", sparkColor);
-  r.Get("dustColor", dustColor);
+  NF_FIELDS(r, tracerWidth, tracerLife, tracerColor, sparkColor, dustColor);
 }
 
 void WeaponEffects::ImpactEffects(engine::Collider* hitCollider, const glm::vec3& point, bool,

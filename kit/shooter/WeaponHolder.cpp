@@ -12,11 +12,7 @@
 namespace kit {
 
 void WeaponHolder::Read(engine::FieldReader& r) {
-  r.Get("currentWeapon", currentWeapon);
-  r.Get("firstWeapon", firstWeapon);
-  r.Get("grenadeWeapon", grenadeWeapon);
-  r.Get("pullGrenadeState", pullGrenadeState);
-  r.Get("grenadeThrowDelay", grenadeThrowDelay);
+  NF_FIELDS(r, currentWeapon, firstWeapon, grenadeWeapon, pullGrenadeState, grenadeThrowDelay);
   nlohmann::json list;
   if (!r.Get("weaponOrder", list)) return;
   if (!list.is_array()) {

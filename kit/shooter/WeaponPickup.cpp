@@ -15,12 +15,7 @@
 namespace kit {
 
 void WeaponPickup::Read(engine::FieldReader& r) {
-  r.Get("weaponNumber", weaponNumber);
-  r.Get("ammoAmount", ammoAmount);
-  r.Get("offer", offer);
-  r.Get("itemName", itemName);
-  r.Get("pickupSound", pickupSound);
-  r.Get("removeOnUse", removeOnUse);
+  NF_FIELDS(r, weaponNumber, ammoAmount, offer, itemName, pickupSound, removeOnUse);
   if (ammoAmount < 0) ammoAmount = 0;
 }
 

@@ -34,11 +34,8 @@ bool GameRun::LogHas(const std::string& text) const {
 GameRun RunGame(const std::string& scriptText, std::vector<std::string> args,
                 const std::string& dataDirIn, bool headless) {
   GameRun run;
-  std::string tmpl = (fs::temp_directory_path() / "nf-e2e-XXXXXX").string();
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  const char* made = mkdtemp(buf.data());
-  const std::string work = made ? made : "/tmp";
+  run.work = std::make_shared<testsupport::TempDir>("nf-e2e");
+  const std::string work = run.work->String();
   run.dataDir = dataDirIn.empty() ? work + "/data" : dataDirIn;
   std::vector<std::string> argv = {NF_GAME_BINARY, "--data-dir", run.dataDir, "--fixed-step",
                                    "0.0166667"};

@@ -21,6 +21,7 @@
 #include "tests/platform/gl/GlTestWindow.h"
 #include "tests/screens/WorldShots.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -144,9 +145,7 @@ class Screens3D : public testsupport::WorldFixture {
   }
 
   static std::string Tmp(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("nf-shot-" + std::to_string(::getpid()) + "-" + name))
-        .string();
+    return (testsupport::CurrentTestDir() / name).string();
   }
 
   engine::Sky sky;

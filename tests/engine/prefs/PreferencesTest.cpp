@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -59,9 +60,8 @@ class RawDb {
 class PreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = testsupport::CurrentTestDir() / "prefs";
+    fs::create_directories(dir);
     path = (dir / "prefs.sqlite3").string();
     wasEnabled = Log::Enabled();
     Log::SetEnabled(true);
@@ -72,7 +72,6 @@ class PreferencesTest : public ::testing::Test {
   void TearDown() override {
     Log::SetObserver({});
     Log::SetEnabled(wasEnabled);
-    fs::remove_all(dir);
   }
 
   std::vector<fs::path> BrokenFiles() const {

@@ -40,6 +40,7 @@
 #include "kit/shooter/ShooterHooks.h"
 #include "kit/tween/TweenEventDispatcher.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace game::missiontest {
 
@@ -65,10 +66,7 @@ class MissionWorld : public testsupport::WorldFixture {
     GameConst::GetInstance().currentMapName = "ChooseMapBtn1";
     GameValue::ResetForTests();
     engine::Random::Seed(7);
-    static int counter = 0;
-    root = std::filesystem::temp_directory_path() /
-           ("nf-mission-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(root);
+    root = testsupport::CurrentTestDir() / "mission";
     std::filesystem::create_directories(root / "data");
     _oldRoots = engine::Resources::Roots();
     engine::Resources::SetRoots({root.string()});

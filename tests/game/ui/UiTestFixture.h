@@ -27,6 +27,7 @@
 #include "game/ui/ResourceManager.h"
 #include "platform/null/NullAudioDevice.h"
 #include "tests/game/data/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace game::testutil {
 
@@ -41,10 +42,7 @@ class UiTest : public ::testing::Test {
     engine::AudioDevice::SetCurrent(&audio);
     engine::RegisterEngineComponents();
     RegisterUiComponents();
-    static int counter = 0;
-    root = std::filesystem::temp_directory_path() /
-           ("nf-ui-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(root);
+    root = testsupport::CurrentTestDir() / "res";
     std::filesystem::create_directories(root);
     _oldRoots = engine::Resources::Roots();
     engine::Resources::SetRoots({root.string()});
@@ -61,7 +59,6 @@ class UiTest : public ::testing::Test {
     ResourceManager::GetInstance().ClearCache();
     engine::AudioDevice::SetCurrent(nullptr);
     engine::Preferences::SetCurrent(nullptr);
-    std::filesystem::remove_all(root);
   }
 
   // Writes a resource file under the temp root ("UIInterface/ShopPlane.json").

@@ -27,6 +27,7 @@
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponHolder.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace shootertest {
 
@@ -72,10 +73,7 @@ class ShooterWorld : public testsupport::WorldFixture {
   // A template at a resource path, in a resource folder of this test only.
   void WriteTemplate(const std::string& path, const std::string& json) {
     if (_dir.empty()) {
-      std::string pattern =
-          (std::filesystem::temp_directory_path() / "shooter-test-XXXXXX").string();
-      ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-      _dir = pattern;
+      _dir = testsupport::CurrentTestDir() / "shooter";
       engine::Resources::SetRoots({_dir.string()});
     }
     const auto file = _dir / (path + ".json");

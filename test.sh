@@ -40,4 +40,6 @@ echo "== sanitizer build and tests (address, undefined)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNF_SANITIZE=ON
+echo "== fuzz targets over their corpus (a few seconds each)"
+JOBS=$JOBS ./scripts/fuzz.sh check 5
 echo "== all tests passed"

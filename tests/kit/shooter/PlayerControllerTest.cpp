@@ -85,11 +85,16 @@ TEST_F(PlayerControllerTest, AnswerAfterThePlayerIsGoneIsHarmless) {
     pending = std::move(a);
     return true;
   };
+  engine::Ref<kit::PlayerController> gone(p.pc);
   p.pc->ApplyDamage(500.0f);
+  ASSERT_TRUE(pending) << "the dying player was offered a revival";
   engine::Destroy(p.obj);
   Frames(1);
-  pending(true);
+  ASSERT_EQ(gone.get(), nullptr) << "the player is gone before the answer";
+  pending(true);  // under the sanitizers a touch of the freed player fails here
   pending(false);
+  Frames(1);
+  EXPECT_EQ(gone.get(), nullptr) << "a late answer brings nothing back";
 }
 
 TEST_F(PlayerControllerTest, EveryHitInterruptsTheBombAndHealingIsCapped) {

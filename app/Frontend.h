@@ -24,6 +24,11 @@ class Frontend {
   virtual void AddScriptVerbs(ScriptRunner& script) = 0;
 };
 
+// The screenshot verb as both front ends list it; each brings its own handler.
+inline constexpr const char* kScreenshotVerbArgs = "FILE";
+inline constexpr const char* kScreenshotVerbHelp =
+    "save a PNG of the next frame drawn (a headless run logs and skips it)";
+
 std::unique_ptr<Frontend> MakeHeadlessFrontend();
 // Null with a message in *error when no display can be opened.
 std::unique_ptr<Frontend> MakeWindowFrontend(const Options& options, std::string* error);

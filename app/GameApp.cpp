@@ -68,10 +68,19 @@ void GameApp::RegisterAllComponents() {
   game::RegisterBotComponents();
 }
 
+std::string GameApp::ScriptHelp() {
+  ScriptRunner script;
+  AddGameVerbs(script);
+  MakeHeadlessFrontend()->AddScriptVerbs(script);
+  return "Verbs of an automation script (--script FILE): one command per line, '#' starts a\n"
+         "comment, times are seconds of the unscaled clock.\n\n" +
+         script.HelpText();
+}
+
 int GameApp::Run() {
   auto& o = _impl->options;
   if (!o.dataDir.empty()) engine::Application::SetDataPath(o.dataDir);
-  const std::string data = engine::Application::DataPath();
+  const std::string& data = engine::Application::DataPath();
   engine::Log::Init(o.logFile.empty() ? data + "/ninefronts.log" : o.logFile, true);
   engine::Log::Info("Nine Fronts starting; data folder " + data);
   if (o.seedSet) engine::Random::Seed(o.seed);
@@ -98,7 +107,8 @@ int GameApp::Run() {
     _impl->hasScript = true;
   }
   if (o.headless) {
-    _impl->nullAudio = std::make_unique<platform::NullAudioDevice>();
+    _impl->nullAudio =
+        std::make_unique<platform::NullAudioDevice>(platform::NullAudioDevice::PlayLog::Drop);
     engine::AudioDevice::SetCurrent(_impl->nullAudio.get());
   }
 
@@ -127,6 +137,13 @@ int GameApp::Run() {
       std::fprintf(stderr, "script failed: %s\n", _impl->script.Failure().c_str());
       exitCode = 3;
       break;
+    }
+    // A headless run has nobody to hand over to: its script's end is its own, unless
+    // --quit-after gives the run a length.
+    if (_impl->hasScript && o.headless && o.quitAfter <= 0 && _impl->script.Finished() &&
+        !engine::Application::IsQuitRequested()) {
+      engine::Log::Info("script: ended without quit; the headless run stops");
+      engine::Application::Quit(0);
     }
     float dt;
     auto now = Clock::now();

@@ -1,6 +1,8 @@
 #pragma once
 // Boots the game and runs the frame loop, with a window or headless.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Options.h"
 
@@ -17,6 +19,8 @@ class GameApp {
   static const std::vector<std::string>& BuildList();
   // Registers every component type the content may name.
   static void RegisterAllComponents();
+  // What --help-script prints: every verb a script may use.
+  static std::string ScriptHelp();
 
  private:
   struct Impl;

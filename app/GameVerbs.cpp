@@ -1,7 +1,6 @@
 #include "app/GameVerbs.h"
 
 #include "app/ScriptRunner.h"
-#include "engine/core/Time.h"
 #include "game/bot/BotSwitch.h"
 #include "game/frame/GameTypes.h"
 #include "game/ui/GameUtility.h"
@@ -11,68 +10,73 @@
 namespace app {
 namespace {
 
-std::string OpenWindow(const std::vector<std::string>& args, bool popup) {
-  if (args.empty()) return popup ? "open-popup TYPE" : "open-window TYPE";
-  auto type = game::ParseUIType(args[0]);
-  if (!type) return "no window type '" + args[0] + "'";
+using R = ScriptResult;
+
+R OpenWindow(const ScriptCall& c, bool popup) {
+  if (c.args.empty()) return R::BadUse();
+  auto type = game::ParseUIType(c.args[0]);
+  if (!type) return R::Fail("no window type " + QuoteScriptText(c.args[0]));
   auto* ui = game::UIMainController::Instance();
-  if (!ui) return "no window controller in this scene";
+  if (!ui) return R::Fail("no window controller in this scene");
   const bool ok = popup ? ui->HttpPush(*type) : ui->Push(*type);
-  return ok ? std::string() : "window '" + args[0] + "' could not be opened";
+  return ok ? R::Done() : R::Fail("window " + QuoteScriptText(c.args[0]) + " could not be opened");
 }
 
-// wait-ad [TIMEOUT]: holds the script while an ad covers the screen.
-std::string WaitAd(const std::vector<std::string>& args) {
-  static double start = -1;
+// Holds the script while an ad covers the screen.
+R WaitAd(const ScriptCall& c) {
   double limit = 60;
-  if (!args.empty()) {
-    try {
-      limit = std::stod(args[0]);
-    } catch (const std::exception&) {
-      return "wait-ad [TIMEOUT]";
-    }
+  if (!c.args.empty()) {
+    auto t = ParseScriptNumber(c.args[0], 0, kMaxScriptSeconds);
+    if (!t) return R::BadUse();
+    limit = *t;
   }
-  const double now = engine::Time::unscaledTime();
-  if (start < 0) start = now;
-  if (!sdk::Ads::OverlayUp()) {
-    start = -1;
-    return {};
+  if (!sdk::Ads::OverlayUp()) return R::Done();
+  if (c.elapsed >= limit) return R::Fail("wait-ad timed out: an ad is still on screen");
+  return R::Hold();
+}
+
+// The game's events by their enumerator names, for `dispatch GAMEPAUSE`.
+std::vector<std::pair<std::string, int>> EventNames() {
+  std::vector<std::pair<std::string, int>> names;
+  for (int id = 0;; ++id) {
+    const std::string_view name = game::EnumName(static_cast<game::Events>(id));
+    if (name.empty()) break;
+    names.emplace_back(std::string(name), id);
   }
-  if (now - start >= limit) {
-    start = -1;
-    return "wait-ad timed out: an ad is still on screen";
-  }
-  return "wait";
+  return names;
 }
 
 }  // namespace
 
 void AddGameVerbs(ScriptRunner& script) {
-  script.AddVerb("open-window", [](const std::vector<std::string>& a, const std::string&) {
-    return OpenWindow(a, false);
-  });
-  script.AddVerb("open-popup", [](const std::vector<std::string>& a, const std::string&) {
-    return OpenWindow(a, true);
-  });
-  script.AddVerb("close-window", [](const std::vector<std::string>&, const std::string&) {
-    auto* ui = game::UIMainController::Instance();
-    return ui && ui->Pop() ? std::string() : std::string("no window to close");
-  });
-  script.AddVerb("wait-ad", [](const std::vector<std::string>& a, const std::string&) {
-    return WaitAd(a);
-  });
-  script.AddVerb("autoplay", [](const std::vector<std::string>& a, const std::string&) {
-    if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return std::string("autoplay on|off");
-    return game::BotSwitch::SetWanted(a[0] == "on") ? std::string()
-                                                     : std::string("the bot is not part of this build");
-  });
-  script.AddVerb("toast", [](const std::vector<std::string>& a, const std::string&) {
-    if (a.empty()) return std::string("toast TEXT");
-    std::string text;
-    for (auto& w : a) text += (text.empty() ? "" : " ") + w;
-    return game::GameUtility::CreateDoMoveTips(text) ? std::string()
-                                                     : std::string("the toast could not be shown");
-  });
+  script.SetEventNames(EventNames());
+  script.AddVerb({"open-window", "TYPE", "open window TYPE (a UIType name such as ShopPlane)",
+                  [](const ScriptCall& c) { return OpenWindow(c, false); }});
+  script.AddVerb({"open-popup", "TYPE", "open window TYPE as a pop-up over the current one",
+                  [](const ScriptCall& c) { return OpenWindow(c, true); }});
+  script.AddVerb({"close-window", "", "close the top window", [](const ScriptCall&) {
+                    auto* ui = game::UIMainController::Instance();
+                    return ui && ui->Pop() ? R::Done() : R::Fail("no window to close");
+                  }});
+  script.AddVerb({"wait-ad", "[TIMEOUT=60]",
+                  "hold while an ad covers the screen; fail after TIMEOUT seconds", WaitAd});
+  script.AddVerb({"autoplay", "on|off",
+                  "hand the player to the bot (now and in later levels) or back",
+                  [](const ScriptCall& c) {
+                    if (c.args.size() != 1 || (c.args[0] != "on" && c.args[0] != "off"))
+                      return R::BadUse();
+                    return game::BotSwitch::SetWanted(c.args[0] == "on")
+                               ? R::Done()
+                               : R::Fail("the bot is not part of this build");
+                  }});
+  script.AddVerb({"toast", "TEXT", "show TEXT as a toast", [](const ScriptCall& c) {
+                    if (c.args.empty()) return R::BadUse();
+                    std::string text;
+                    for (auto& w : c.args) text += (text.empty() ? "" : " ") + w;
+                    return game::GameUtility::CreateDoMoveTips(text)
+                               ? R::Done()
+                               : R::Fail("the toast could not be shown");
+                  }});
 }
 
 }  // namespace app

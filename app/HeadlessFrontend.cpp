@@ -19,11 +19,11 @@ class HeadlessFrontend : public Frontend {
   }
   bool PacesItself() const override { return false; }
   void AddScriptVerbs(ScriptRunner& script) override {
-    script.AddVerb("screenshot", [](const std::vector<std::string>& args, const std::string&) {
-      engine::Log::Warning("screenshot skipped in a headless run: " +
-                           (args.empty() ? "" : args[0]));
-      return std::string();
-    });
+    script.AddVerb(
+        {"screenshot", kScreenshotVerbArgs, kScreenshotVerbHelp, [](const ScriptCall& c) {
+           engine::Log::Warning("screenshot skipped in a headless run: " + CutScriptText(c.Arg(0)));
+           return ScriptResult::Done();
+         }});
   }
 };
 

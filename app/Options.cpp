@@ -39,7 +39,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                  "Japanese, Portuguese, German, ...");
   cli.add_option("--script", o.script, "Run the commands of FILE against the game")
       ->check(CLI::ExistingFile);
-  cli.add_option("--quit-after", o.quitAfter, "Quit after SEC seconds (exit 0)")
+  cli.add_flag("--help-script", o.helpScript, "Print the commands a script may use and exit");
+  cli.add_option("--quit-after", o.quitAfter,
+                 "Quit after SEC seconds (exit 0); a headless script run also goes on after its "
+                 "last line until then")
       ->check(CLI::PositiveNumber);
   cli.add_option("--log", o.logFile, "Also write the log to FILE");
   cli.add_flag("--autoplay", o.autoplay, "Hand the player to a bot");

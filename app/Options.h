@@ -27,6 +27,7 @@ struct Options {
   bool fullscreen = false;
   std::vector<ScreenshotAt> screenshots;
   std::string ads = "random";
+  bool helpScript = false;  // print the script verbs and stop
 };
 
 // A level to start after the splash: a map button's name and a level 1..40.

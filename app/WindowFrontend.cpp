@@ -96,15 +96,18 @@ class WindowFrontend : public Frontend {
   void AddScriptVerbs(ScriptRunner& script) override {
     // The script holds on this line until the next frame is drawn and saved,
     // so what follows cannot change the picture.
-    script.AddVerb("screenshot", [this](const std::vector<std::string>& args, const std::string&) {
-      if (args.empty()) return std::string("screenshot FILE");
-      if (_savedShot == args[0]) {
-        _savedShot.clear();
-        return _shotOk ? std::string() : "screenshot " + args[0] + " could not be saved";
-      }
-      if (_pendingShot.empty()) _pendingShot = args[0];
-      return std::string("wait");
-    });
+    script.AddVerb(
+        {"screenshot", kScreenshotVerbArgs, kScreenshotVerbHelp, [this](const ScriptCall& c) {
+           if (c.args.empty()) return ScriptResult::BadUse();
+           if (_savedShot == c.args[0]) {
+             _savedShot.clear();
+             return _shotOk ? ScriptResult::Done()
+                            : ScriptResult::Fail("screenshot " + QuoteScriptText(c.args[0]) +
+                                                 " could not be saved");
+           }
+           if (_pendingShot.empty()) _pendingShot = c.args[0];
+           return ScriptResult::Hold();
+         }});
   }
 
  private:
@@ -248,7 +251,7 @@ class WindowFrontend : public Frontend {
   bool _vsync;
   bool _pauseOnFocusLoss;
   std::unique_ptr<platform::OpenALAudioDevice> _openal;
-  platform::NullAudioDevice _silent;
+  platform::NullAudioDevice _silent{platform::NullAudioDevice::PlayLog::Drop};
   std::vector<engine::InputEvent> _events;
   engine::RenderFrame _frame;
   std::string _pendingShot;

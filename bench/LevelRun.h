@@ -1,6 +1,6 @@
 #pragma once
 // A level played in-process the way the headless game runs it: in-memory preferences, the
-// silent audio device, the real scenes, fixed 1/60 s frames, seed 1. The splash scene is
+// silent audio device, the real scenes, fixed 1/60 s frames, the start seed. The splash scene is
 // loaded first for its run-long objects, then the level scene with the chosen map and level,
 // as the level panel would leave them. Nobody steers the player; the soldiers fight alone.
 #include <algorithm>
@@ -25,8 +25,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIPainter.h"
+#include "game/GameReset.h"
 #include "game/frame/GameConst.h"
-#include "game/frame/GameValue.h"
 #include "game/mission/GameController.h"
 #include "game/mission/GameControllerBigMap.h"
 #include "kit/npc/CharacterDamage.h"
@@ -44,13 +44,12 @@ class LevelRun {
  public:
   // Boots the game and loads the level scene of map button `mapName` at `level`.
   LevelRun(const std::string& mapName, int level) {
-    Clean();
+    game::ResetAllStaticState();
     // Lines go to a file as in a real run, not to the terminal the figures print on.
     engine::Log::Init("/tmp/nf_bench_level.log", false);
     _prefs = std::make_unique<engine::Preferences>(":memory:");
     engine::Preferences::SetCurrent(_prefs.get());
     engine::AudioDevice::SetCurrent(&_audio);
-    engine::Random::Seed(1);
     app::GameApp::RegisterAllComponents();
     engine::SceneManager::SetBuildList(app::GameApp::BuildList());
     engine::SceneManager::SetBuilder(engine::BuildSceneFromFile);
@@ -63,8 +62,10 @@ class LevelRun {
     scene = game::GameConst::GetSceneName(mapName);
     loaded = engine::SceneManager::LoadNow(scene);
   }
+  // The level goes while the store and the audio device its objects use are still here. No
+  // more than that: a run kept for the whole bench ends during the program's exit.
   ~LevelRun() {
-    Clean();
+    engine::World::Instance().Reset();
     engine::Preferences::SetCurrent(nullptr);
     engine::AudioDevice::SetCurrent(nullptr);
   }
@@ -110,18 +111,6 @@ class LevelRun {
   bool loaded = false;
 
  private:
-  static void Clean() {
-    engine::World::Instance().Reset();
-    engine::Physics::Instance().Reset();
-    engine::SceneManager::Reset();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Application::ResetForTests();
-    kit::NpcRegistry::Instance().Clear();
-    game::GameConst::GetInstance().ResetForTests();
-    game::GameValue::ResetForTests();
-    kit::TouchControls::Instance().ResetForTests();  // the on-screen controls outlive a level
-  }
   std::unique_ptr<engine::Preferences> _prefs;
   platform::NullAudioDevice _audio;
 };

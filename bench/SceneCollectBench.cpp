@@ -10,14 +10,14 @@
 #include "engine/scene3d/Effects.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/SceneCollector.h"
+#include "kit/visual/CamoSurfaces.h"
+#include "game/GameReset.h"
 #include "kit/visual/SoldierFigure.h"
 
 namespace {
 
 void BuildLevel(int renderers) {
-  auto& world = engine::World::Instance();
-  world.Reset();
-  engine::Effects::Instance().Clear();
+  game::ResetAllStaticState();
   auto* camObj = engine::GameObject::Create("Camera");
   camObj->SetTag("MainCamera");
   camObj->transform()->localPosition = {0, 1.7f, 0};
@@ -62,8 +62,9 @@ void BM_CollectScene(benchmark::State& state) {
 BENCHMARK(BM_CollectScene)->Arg(500)->Arg(1500)->Unit(benchmark::kMicrosecond);
 
 void BM_PoseSoldiers(benchmark::State& state) {
+  game::ResetAllStaticState();
+  kit::AddCamoSurfaces();  // as the game's start-up does
   auto& world = engine::World::Instance();
-  world.Reset();
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
     auto* g = engine::GameObject::Create("Soldier");

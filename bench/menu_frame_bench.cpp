@@ -15,10 +15,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIPainter.h"
 #include "bench/BenchWindow.h"
+#include "game/GameReset.h"
 
 namespace {
 
 void BM_MenuFrameRendered(benchmark::State& state) {
+  game::ResetAllStaticState();
   std::string error;
   auto window = benchwindow::Open(&error);
   if (!window) {

@@ -12,6 +12,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/GameReset.h"
 
 namespace {
 using engine::Physics;
@@ -25,11 +26,7 @@ struct Lcg {
   }
 };
 
-void Clean() {
-  engine::World::Instance().Reset();
-  engine::Time::Reset();
-  Physics::Instance().Reset();
-}
+void Clean() { game::ResetAllStaticState(); }
 
 engine::GameObject* AddBox(const std::string& name, const glm::vec3& at, const glm::vec3& size) {
   auto* g = engine::GameObject::Create(name);

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UIPainter.h"
+#include "game/GameReset.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ engine::GameObject* Rect(const std::string& name, engine::Transform* parent, glm
 }
 
 engine::Canvas* MakeCanvas() {
-  engine::World::Instance().Reset();
+  game::ResetAllStaticState();
   auto* c = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
   c->Fit(1334, 750);
   return c;

@@ -15,7 +15,6 @@
 #include "game/menus/TryWeaponPlane.h"
 #include "game/services/AdIronSourcesManager.h"
 #include "game/ui/BackgroundMusic.h"
-#include "game/ui/GameUtility.h"
 #include "game/ui/OpenWindowButton.h"
 #include "game/ui/RegisterUiComponents.h"
 #include "game/menus/AssetCoin.h"
@@ -39,8 +38,6 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<OpenWindowButton>();
   ComponentRegistry::Register<CloseWindowButton>();
   RegisterUiComponents();
-  // Delayed calls marked as in-level only fire while a level is loaded.
-  GameUtility::levelAlive = [] { return GameManager::Instance() != nullptr; };
   ComponentRegistry::Register<ShopPlane>(ShopPlane::RequiredChildren());
   ComponentRegistry::Register<PurchasePanel>(PurchasePanel::RequiredChildren());
   ComponentRegistry::Register<TryWeaponPlane>(TryWeaponPlane::RequiredChildren());

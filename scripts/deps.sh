@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config git ccache
+  build-essential cmake pkg-config git python3 ccache
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev
   libfreetype-dev libharfbuzz-dev fonts-dejavu-core fonts-wqy-microhei fontconfig
   libopenal-dev nlohmann-json3-dev libsqlite3-dev sqlite3
@@ -12,6 +12,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libgl1-mesa-dev libegl-dev mesa-utils
   xdg-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

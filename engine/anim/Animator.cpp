@@ -62,8 +62,7 @@ void Animator::Read(FieldReader& r) {
       }
     }
   }
-  r.Get("defaultState", defaultState);
-  r.Get("speed", speed);
+  NF_FIELDS(r, defaultState, speed);
 }
 
 void Animator::Play(std::string_view stateName) {

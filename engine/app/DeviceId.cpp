@@ -109,7 +109,8 @@ bool WriteAll(int fd, std::string_view text) {
 // an id another process stored first wins and is returned in *id.
 bool StoreId(const std::string& file, bool replace, std::string* id, std::string* problem) {
   const std::string temp = file + ".tmp-" + std::to_string(getpid());
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Never through a link someone left at the temporary name: it would overwrite its target.
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     *problem = std::strerror(errno);
     return false;

@@ -51,20 +51,28 @@ class Component : public Object {
   void CancelInvoke(TimerId id);
   void CancelInvoke();
 
-  // Lifecycle, called by the world.
+  // Lifecycle, called by the world, in this order within a frame.
+  // Once, when the object is first active (inactive objects wait); before any OnEnable.
   virtual void Awake() {}
+  // Each time the component becomes enabled on an active object, right after Awake the first time.
   virtual void OnEnable() {}
+  // Once, at the start of the first frame that finds it active and enabled, before its first Update.
   virtual void Start() {}
+  // Every frame, over a snapshot of the live components, before routines and timers run.
   virtual void Update() {}
+  // Every frame, after every Update, routine, timer and frame hook of the frame.
   virtual void LateUpdate() {}
+  // When the component or its object stops being active, and before OnDestroy.
   virtual void OnDisable() {}
+  // At the end of the frame that destroyed it, after OnDisable; references to it then read empty.
   virtual void OnDestroy() {}
-  // Physics trigger volumes.
+  // Physics step: another collider entered, stayed in or left this trigger volume.
   virtual void OnTriggerEnter(const TriggerInfo&) {}
   virtual void OnTriggerStay(const TriggerInfo&) {}
   virtual void OnTriggerExit(const TriggerInfo&) {}
   // The application lost (true) or regained (false) focus.
   virtual void OnApplicationPause(bool) {}
+  // Once, when the application quits.
   virtual void OnApplicationQuit() {}
 
  private:

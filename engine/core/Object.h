@@ -2,6 +2,7 @@
 // Base of everything the scene holds. Objects live in shared ownership of
 // their parent (or scene); everyone else keeps a Ref, which reads as missing
 // once the object is destroyed.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -9,10 +10,13 @@ namespace engine {
 
 class Object : public std::enable_shared_from_this<Object> {
  public:
-  Object() = default;
+  Object() { ++_liveCount; }
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-  virtual ~Object() = default;
+  virtual ~Object() { --_liveCount; }
+
+  // Objects and components in memory, in a scene or not: a long session must give them back.
+  static std::size_t LiveCount() { return _liveCount; }
 
   // True once the end of the frame has freed it (or its owner dropped it).
   bool IsDestroyed() const { return _destroyed; }
@@ -23,6 +27,9 @@ class Object : public std::enable_shared_from_this<Object> {
   friend class World;
   bool _destroyed = false;
   bool _destroyPending = false;
+
+ private:
+  static inline std::size_t _liveCount = 0;  // main thread only, like the objects
 };
 
 // A weak, checked reference: get() is null after the object was destroyed.

@@ -2,7 +2,7 @@
 
 namespace engine::Random {
 namespace {
-std::uint64_t g_seed = 12345;
+std::uint64_t g_seed = kStartSeed;
 std::mt19937_64& Gen() {
   static std::mt19937_64 gen(g_seed);
   return gen;

@@ -5,6 +5,9 @@
 
 namespace engine::Random {
 
+// The seed before anyone seeds: a run without --seed, and every test, starts from it.
+inline constexpr std::uint64_t kStartSeed = 12345;
+
 void Seed(std::uint64_t seed);
 std::uint64_t CurrentSeed();
 // Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.

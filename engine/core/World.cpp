@@ -310,6 +310,11 @@ std::size_t World::RoutineCount() const {
       std::count_if(_routines.begin(), _routines.end(), [](auto& e) { return !e->dead; }));
 }
 
+std::size_t World::TimerCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(_timers.begin(), _timers.end(), [](auto& e) { return !e->dead; }));
+}
+
 void World::RunRoutines(bool endOfFrame) {
   const std::int64_t frame = Time::frameCount();
   const std::size_t count = _routines.size();  // new ones wait for the next frame

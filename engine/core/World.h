@@ -47,6 +47,8 @@ class World {
   void StopRoutine(RoutineId id);
   void StopRoutinesOf(const Component* owner);
   std::size_t RoutineCount() const;
+  std::size_t TimerCount() const;
+  std::size_t FrameHookCount() const { return _frameHooks.size(); }
 
   TimerId AddTimer(Component* owner, std::function<void()> fn, float delay, float rate);
   void CancelTimer(TimerId id);

@@ -12,7 +12,7 @@ namespace engine {
 
 void BoxCollider::Read(FieldReader& r) {
   ReadCollider(r);
-  r.Get("center", center);
+  NF_FIELDS(r, center);
   if (r.Get("size", size)) {
     const glm::vec3 given = size;
     for (int i = 0; i < 3; ++i) size[i] = shapemath::Sane(size[i], 1.0f);

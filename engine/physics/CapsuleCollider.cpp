@@ -10,7 +10,7 @@ namespace engine {
 
 void CapsuleCollider::Read(FieldReader& r) {
   ReadCollider(r);
-  r.Get("center", center);
+  NF_FIELDS(r, center);
   if (r.Get("radius", radius) && shapemath::Sane(radius, -1.0f) < 0) {
     Log::Warning("CapsuleCollider: radius must be finite and not negative; using 0.5");
     radius = 0.5f;

@@ -45,7 +45,7 @@ void CharacterController::Read(FieldReader& r) {
     Log::Warning("CharacterController: a character cannot be a trigger; isTrigger ignored");
     isTrigger = false;
   }
-  r.Get("center", center);
+  NF_FIELDS(r, center);
   const auto positive = [&](const char* field, float& v, float fallback) {
     if (r.Get(field, v) && shapemath::Sane(v, -1.0f) < 0) {
       Log::Warning(std::string("CharacterController: ") + field +

@@ -38,7 +38,7 @@ void Collider::OnDisable() { Physics::Instance().RemoveCollider(*this); }
 void Collider::OnDestroy() { Physics::Instance().RemoveCollider(*this); }
 
 void Collider::ReadCollider(FieldReader& r) {
-  r.Get("isTrigger", isTrigger);
+  NF_FIELDS(r, isTrigger);
   bool on = enabled();
   if (r.Get("enabled", on)) SetEnabled(on);
 }

@@ -548,6 +548,7 @@ void Physics::WriteBackBodies() {
 }
 
 btCollisionWorld& Physics::CollisionWorld() { return *_world; }
+int Physics::ObjectCount() const { return _world->getNumCollisionObjects(); }
 
 Collider* Physics::ColliderOf(const btCollisionObject* object, int child) {
   if (!object) return nullptr;

@@ -101,6 +101,8 @@ class Physics {
   void RefreshCollider(Collider& c);
 
   btCollisionWorld& CollisionWorld();
+  // Objects in the world, for checks that nothing is left behind.
+  int ObjectCount() const;
   // The collider behind a world object (and child shape of a body), or null.
   static Collider* ColliderOf(const btCollisionObject* object, int child);
   bool HitsTriggers(QueryTriggerInteraction triggers) const;

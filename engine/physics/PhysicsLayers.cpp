@@ -1,32 +1,38 @@
 #include "engine/physics/PhysicsLayers.h"
 
 #include <array>
-#include <utility>
+#include <string>
 
 namespace engine {
 namespace {
-constexpr std::array<std::pair<int, std::string_view>, 7> kNames{{
-    {kLayerDefault, "Default"},
-    {kLayerTransparentFX, "TransparentFX"},
-    {kLayerIgnoreRaycast, "IgnoreRaycast"},
-    {kLayerPlayer, "Player"},
-    {kLayerSoldier, "Soldier"},
-    {kLayerEnemyHit, "EnemyHit"},
-    {kLayerAllyHit, "AllyHit"},
-}};
+
+std::array<std::string, kLayerCount>& Names() {
+  static std::array<std::string, kLayerCount> names = [] {
+    std::array<std::string, kLayerCount> n;
+    n[kLayerDefault] = "Default";
+    n[kLayerTransparentFX] = "TransparentFX";
+    n[kLayerIgnoreRaycast] = "IgnoreRaycast";
+    return n;
+  }();
+  return names;
+}
+
 }  // namespace
 
 std::string_view LayerName(int layer) {
-  for (auto& [l, n] : kNames)
-    if (l == layer) return n;
-  return {};
+  if (layer < 0 || layer >= kLayerCount) return {};
+  return Names()[static_cast<std::size_t>(layer)];
 }
 
 int NameToLayer(std::string_view name) {
   if (name.empty()) return -1;
-  for (auto& [l, n] : kNames)
-    if (n == name) return l;
+  for (int l = 0; l < kLayerCount; ++l)
+    if (Names()[static_cast<std::size_t>(l)] == name) return l;
   return -1;
+}
+
+void SetLayerName(int layer, std::string_view name) {
+  if (layer >= 0 && layer < kLayerCount) Names()[static_cast<std::size_t>(layer)] = name;
 }
 
 }  // namespace engine

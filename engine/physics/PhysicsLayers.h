@@ -1,6 +1,7 @@
 #pragma once
 // The 32 object layers the collision matrix and query masks work with. Content names a layer by
-// number; these are the ones the game's code refers to.
+// number. The engine gives meaning to the first three only; what the others are for is the
+// kit's or the game's, which name them at start-up (SetLayerName).
 #include <cstdint>
 #include <string_view>
 
@@ -10,12 +11,6 @@ constexpr int kLayerCount = 32;
 constexpr int kLayerDefault = 0;
 constexpr int kLayerTransparentFX = 1;
 constexpr int kLayerIgnoreRaycast = 2;
-constexpr int kLayerPlayer = 11;
-constexpr int kLayerSoldier = 13;
-constexpr int kLayer17 = 17;
-constexpr int kLayerEnemyHit = 25;
-constexpr int kLayerAllyHit = 26;  // allies' hit volumes: shots and blood, never movement
-constexpr int kLayer27 = 27;
 
 using LayerMask = std::uint32_t;
 
@@ -30,5 +25,7 @@ constexpr LayerMask kDefaultRaycastLayers = kAllLayers & ~LayerBit(kLayerIgnoreR
 std::string_view LayerName(int layer);
 // -1 for a name no layer has.
 int NameToLayer(std::string_view name);
+// Names a layer (an empty name takes the name away); out-of-range layers are ignored.
+void SetLayerName(int layer, std::string_view name);
 
 }  // namespace engine

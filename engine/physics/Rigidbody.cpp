@@ -59,8 +59,7 @@ void Rigidbody::Read(FieldReader& r) {
     Log::Warning("Rigidbody: angularDrag must not be negative; using 0.05");
     angularDrag = 0.05f;
   }
-  r.Get("useGravity", useGravity);
-  r.Get("isKinematic", isKinematic);
+  NF_FIELDS(r, useGravity, isKinematic);
   // Either the flag bits or a list of their names.
   nlohmann::json c;
   if (r.Get("constraints", c)) {

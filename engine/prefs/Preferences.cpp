@@ -1,53 +1,29 @@
 #include "engine/prefs/Preferences.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <stdio.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
-#include <atomic>
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <ctime>
+#include <cstdio>
 #include <iterator>
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsFile.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kMemoryPath = ":memory:";
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
-// Another process (a second game, a tool) may hold the file for a moment.
 constexpr int kBusyTimeoutMs = 2000;
+// While saving fails, a locked file is not waited for again: every change would stall a frame.
+constexpr int kOutageBusyTimeoutMs = 0;
+constexpr std::size_t kLogCut = 300;
+// Bad values are logged once per key; a store full of them must not grow this without end.
+constexpr std::size_t kMaxUnusableLogged = 1000;
 
 std::atomic<Preferences*> gCurrent{nullptr};
-
-// Keys and values come from outside; keep log lines on one line and of sane length.
-std::string Printable(std::string_view text) {
-  constexpr size_t kMax = 80;
-  std::string out;
-  for (char c : text.substr(0, kMax)) {
-    out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-  }
-  if (text.size() > kMax) out += "...";
-  return out;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
-    char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
-    if (x != y) return false;
-  }
-  return true;
-}
 
 std::string_view ColumnText(sqlite3_stmt* stmt, int column) {
   auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
@@ -70,283 +46,79 @@ struct StatementUse {
   }
 };
 
-bool IsDamage(int rc) {
-  rc &= 0xff;
-  return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
-}
-
-enum class Opened { Ok, ReadOnly, Broken, Failed };
-
-struct OpenAttempt {
-  Opened result = Opened::Failed;
-  sqlite3* db = nullptr;
-  std::string reason;
-};
-
-// Checks the prefs table without writing anything, so a foreign file is left as it was.
-// Sets *present to whether the table exists.
-Opened CheckSchema(sqlite3* db, bool* present, std::string* reason) {
-  *present = false;
-  sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(
-      db, "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE", -1, &stmt, nullptr);
-  if (rc == SQLITE_OK) {
-    rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) {
-      *present = true;
-      std::string type(ColumnText(stmt, 0));
-      rc = SQLITE_DONE;  // names are unique regardless of case: one row at most
-      if (type != "table") {
-        *reason = "'prefs' is a " + type + ", not a table";
-        sqlite3_finalize(stmt);
-        return Opened::Broken;
-      }
-    }
-  }
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) {
-    *reason = sqlite3_errmsg(db);
-    return IsDamage(rc) ? Opened::Broken : Opened::Failed;
-  }
-  if (!*present) return Opened::Ok;
-
-  rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &stmt, nullptr);
-  if (rc != SQLITE_OK) {
-    *reason = sqlite3_errmsg(db);
-    return IsDamage(rc) ? Opened::Broken : Opened::Failed;
-  }
-  struct Expected {
-    const char* name;
-    bool textType;
-    bool notNull;
-    bool primaryKey;
-  };
-  static constexpr Expected kColumns[] = {
-      {"key", true, false, true}, {"type", true, true, false}, {"value", false, false, false}};
-  size_t count = 0;
-  bool match = true;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    if (count >= std::size(kColumns)) {
-      match = false;
-      ++count;
-      continue;
-    }
-    const Expected& want = kColumns[count++];
-    std::string_view type = ColumnText(stmt, 2);
-    // The value column must not convert what it is given: no declared affinity.
-    bool typeOk =
-        want.textType ? EqualsNoCase(type, "TEXT") : (type.empty() || EqualsNoCase(type, "BLOB"));
-    bool notNullOk = !want.notNull || sqlite3_column_int(stmt, 3) != 0;
-    bool keyOk = (sqlite3_column_int(stmt, 5) != 0) == want.primaryKey;
-    if (!EqualsNoCase(ColumnText(stmt, 1), want.name) || !typeOk || !notNullOk || !keyOk) {
-      match = false;
-    }
-  }
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) {
-    *reason = sqlite3_errmsg(db);
-    return IsDamage(rc) ? Opened::Broken : Opened::Failed;
-  }
-  if (!match || count != std::size(kColumns)) {
-    *reason = "its prefs table has another schema";
-    return Opened::Broken;
-  }
-  return Opened::Ok;
-}
-
-// Damaged pages would otherwise surface later as failed reads and writes.
-Opened CheckIntegrity(sqlite3* db, std::string* reason) {
-  sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr);
-  Opened result = Opened::Ok;
-  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-  if (rc == SQLITE_ROW) {
-    std::string_view verdict = ColumnText(stmt, 0);
-    if (verdict != "ok") {
-      *reason = "damaged: " + std::string(verdict);
-      result = Opened::Broken;
-    }
-  } else {
-    *reason = sqlite3_errmsg(db);
-    result = IsDamage(rc) ? Opened::Broken : Opened::Failed;
-  }
-  sqlite3_finalize(stmt);
-  return result;
-}
-
-Opened Configure(sqlite3* db, bool tablePresent, std::string* reason) {
-  sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-  if (rc == SQLITE_ROW) {
-    std::string mode(ColumnText(stmt, 0));
-    if (!EqualsNoCase(mode, "wal")) {
-      Log::Warning("prefs: journal mode stays '" + mode + "' (WAL not available here)");
-    }
-    rc = SQLITE_OK;
-  }
-  sqlite3_finalize(stmt);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK && !tablePresent)
-    rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK) return Opened::Ok;
-  *reason = sqlite3_errmsg(db);
-  if ((rc & 0xff) == SQLITE_READONLY) return Opened::ReadOnly;
-  return IsDamage(rc) ? Opened::Broken : Opened::Failed;
-}
-
-OpenAttempt OpenFileStore(const std::string& path) {
-  OpenAttempt attempt;
-  int rc =
-      sqlite3_open_v2(path.c_str(), &attempt.db,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (rc != SQLITE_OK) {
-    attempt.reason = attempt.db ? sqlite3_errmsg(attempt.db) : sqlite3_errstr(rc);
-    attempt.result = Opened::Failed;
-  } else {
-    sqlite3_busy_timeout(attempt.db, kBusyTimeoutMs);
-    bool present = false;
-    attempt.result = CheckSchema(attempt.db, &present, &attempt.reason);
-    if (attempt.result == Opened::Ok && present) {
-      attempt.result = CheckIntegrity(attempt.db, &attempt.reason);
-    }
-    if (attempt.result == Opened::Ok) {
-      attempt.result = sqlite3_db_readonly(attempt.db, "main") == 1
-                           ? Opened::ReadOnly
-                           : Configure(attempt.db, present, &attempt.reason);
-    }
-  }
-  if (attempt.result != Opened::Ok && attempt.result != Opened::ReadOnly) {
-    sqlite3_close_v2(attempt.db);
-    attempt.db = nullptr;
-  }
-  return attempt;
-}
-
-// Never overwrites: a name taken by an earlier broken file makes us try the next one.
-int RenameNoReplace(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return -1;
-  // Filesystems without RENAME_NOREPLACE: check, then rename.
-  struct stat st;
-  if (lstat(to.c_str(), &st) == 0) {
-    errno = EEXIST;
-    return -1;
-  }
-  return rename(from.c_str(), to.c_str());
-}
-
-bool Exists(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0;
-}
-
-std::string TimeStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+std::string Number(double value) {
   char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+  std::snprintf(buffer, sizeof buffer, "%.9g", value);
   return buffer;
-}
-
-// Moves the file, and the journal files SQLite keeps beside it, out of the way. A stale
-// write-ahead log left next to a fresh store would be replayed into it.
-bool MoveAside(const std::string& path, std::string* aside, std::string* error) {
-  static constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
-  const std::string base = path + ".broken-" + TimeStamp();
-  for (int n = 0; n < 10000; ++n) {
-    std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
-    bool taken = false;
-    for (const char* suffix : kSidecars) taken = taken || Exists(candidate + suffix);
-    if (taken) continue;
-    if (RenameNoReplace(path, candidate) != 0) {
-      if (errno == EEXIST) continue;
-      *error = std::strerror(errno);
-      return false;
-    }
-    for (const char* suffix : kSidecars) {
-      if (Exists(path + suffix) && rename((path + suffix).c_str(), (candidate + suffix).c_str())) {
-        Log::Warning("prefs: could not move " + path + suffix + " aside: " + std::strerror(errno));
-      }
-    }
-    *aside = candidate;
-    return true;
-  }
-  *error = "no free name";
-  return false;
 }
 
 }  // namespace
 
+std::string PrefForLog(std::string_view text) {
+  std::size_t cut = std::min(text.size(), kLogCut);
+  // Whole UTF-8 characters only: back up over continuation bytes.
+  if (cut < text.size()) {
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  }
+  std::string out;
+  out.reserve(cut + 24);
+  for (char c : text.substr(0, cut)) {
+    out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+  }
+  if (cut < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+  return out;
+}
+
+void Preferences::Changes::Put(std::string_view key, std::optional<Value> value) {
+  values.insert_or_assign(std::string(key), std::move(value));
+}
+
+void Preferences::Changes::Clear() {
+  clearAll = false;
+  values.clear();
+}
+
+void Preferences::Changes::Absorb(Changes&& later) {
+  if (later.clearAll) {
+    clearAll = true;
+    values = std::move(later.values);
+  } else {
+    for (auto& [key, value] : later.values) values.insert_or_assign(key, std::move(value));
+  }
+  later.Clear();
+}
+
 Preferences::Preferences(const std::string& path) : _path(path) {
-  if (path == kMemoryPath) {
-    OpenMemory();
-    PrepareStatements();
-    return;
-  }
-  OpenAttempt attempt = OpenFileStore(path);
-  if (attempt.result == Opened::Broken) {
-    std::string aside, error;
-    if (MoveAside(path, &aside, &error)) {
-      Log::Error("prefs: " + path + " is not a usable preferences store (" + attempt.reason +
-                 "); moved it to " + aside + " and started a fresh store");
-      attempt = OpenFileStore(path);
-    } else {
-      attempt.reason += "; could not move it aside: " + error + "; the file is left untouched";
-      attempt.result = Opened::Failed;
-    }
-  }
-  switch (attempt.result) {
-    case Opened::Ok:
-      _db = attempt.db;
-      break;
-    case Opened::ReadOnly: {
-      // Keep the saved settings readable; changes this session are not kept.
-      Log::Error("prefs: " + path + " cannot be written (" +
-                 (attempt.reason.empty() ? std::string("read-only") : attempt.reason) +
-                 "); settings changed this session will not be saved");
-      OpenMemory();
-      if (_db) {
-        if (sqlite3_backup* backup = sqlite3_backup_init(_db, "main", attempt.db, "main")) {
-          sqlite3_backup_step(backup, -1);
-          sqlite3_backup_finish(backup);
-        }
-        sqlite3_exec(_db, kCreateTable, nullptr, nullptr, nullptr);
-      }
-      sqlite3_close_v2(attempt.db);
-      break;
-    }
-    case Opened::Broken:
-    case Opened::Failed:
-      Log::Error("prefs: cannot open " + path + " (" + attempt.reason +
-                 "); settings this session stay in memory");
-      OpenMemory();
-      break;
-  }
+  prefsfile::OpenedStore store =
+      path == kMemoryPath ? prefsfile::OpenMemory() : prefsfile::Open(path);
+  _db = store.db;
+  _claimFd = store.claimFd;
+  _inMemory = path == kMemoryPath || store.fileless;
+  _fileless = store.fileless;
+  _saveFailing = _fileless;
   PrepareStatements();
 }
 
 Preferences::~Preferences() {
+  std::lock_guard lock(_mutex);
   Preferences* self = this;
   gCurrent.compare_exchange_strong(self, nullptr);
+  if (!_unsaved.Empty()) {
+    // A last try, waiting for a locked file as long as at any first attempt.
+    if (_db) sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+    const std::size_t count = _unsaved.Size();
+    if (!FlushLocked()) {
+      Log::Error("prefs: " + std::to_string(count) + " changes could not be saved to " + _path +
+                 " and are lost");
+    }
+  }
   for (sqlite3_stmt*& stmt : _stmts) {
     sqlite3_finalize(stmt);
     stmt = nullptr;
   }
   sqlite3_close_v2(_db);
-}
-
-void Preferences::OpenMemory() {
-  _inMemory = true;
-  int rc = sqlite3_open_v2(
-      kMemoryPath, &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(_db, kCreateTable, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) {
-    Log::Error(std::string("prefs: cannot create an in-memory store: ") + sqlite3_errstr(rc));
-    sqlite3_close_v2(_db);
-    _db = nullptr;
-  }
+  // Only now: closing it earlier would drop SQLite's own locks on the file.
+  if (_claimFd >= 0) close(_claimFd);
 }
 
 void Preferences::PrepareStatements() {
@@ -357,6 +129,10 @@ void Preferences::PrepareStatements() {
       "SELECT 1 FROM prefs WHERE key = ?1",
       "DELETE FROM prefs WHERE key = ?1",
       "DELETE FROM prefs",
+      // Takes the write lock at once, so a busy file fails here rather than halfway through.
+      "BEGIN IMMEDIATE",
+      "COMMIT",
+      "ROLLBACK",
   };
   static_assert(std::size(kSql) == static_cast<size_t>(Stmt::Count));
   for (size_t i = 0; i < std::size(kSql); ++i) {
@@ -375,145 +151,296 @@ void Preferences::LogReadFailure(std::string_view key) const {
   // Reads can happen every frame; one line is enough to diagnose.
   if (_readFailureLogged) return;
   _readFailureLogged = true;
-  Log::Error("prefs: cannot read '" + Printable(key) + "' from " + _path + ": " +
-             sqlite3_errmsg(_db) + " (further read errors are not logged)");
+  Log::Error("prefs: cannot read '" + PrefForLog(key) + "' from " + _path + ": " +
+             (_db ? sqlite3_errmsg(_db) : "no database") + " (further read errors are not logged)");
 }
 
-bool Preferences::Execute(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
+Preferences::Lookup Preferences::Find(std::string_view key, Row* row) const {
+  if (!key.data()) return Lookup::Absent;  // a null key is never stored
+  // The open transaction first, then what is waiting to be saved, then the file.
+  for (const Changes* changes : {&_transaction, &_unsaved}) {
+    auto it = changes->values.find(key);
+    if (it != changes->values.end()) {
+      if (!it->second) return Lookup::Absent;
+      if (row) {
+        const Value& v = *it->second;
+        switch (v.type) {
+          case Value::Type::Int:
+            *row = Row{"int", SQLITE_INTEGER, v.number, 0.0, {}, 0};
+            break;
+          case Value::Type::Float:
+            *row = Row{"float", SQLITE_FLOAT, 0, v.real, {}, 0};
+            break;
+          case Value::Type::String:
+            *row = Row{"string", SQLITE_TEXT, 0, 0.0, v.text, v.text.size()};
+            break;
+        }
+      }
+      return Lookup::Found;
+    }
+    if (changes->clearAll) return Lookup::Absent;
+  }
+  sqlite3_stmt* stmt = Statement(row ? Stmt::Get : Stmt::Has);
+  if (!stmt) return Lookup::Failed;
+  StatementUse use{stmt};
+  BindText(stmt, 1, key);
   int rc = sqlite3_step(stmt);
-  if (rc == SQLITE_DONE) return true;
-  Log::Error("prefs: cannot " + std::string(what) + " '" + Printable(key) + "' in " + _path + ": " +
-             sqlite3_errmsg(_db));
-  return false;
+  if (rc == SQLITE_DONE) return Lookup::Absent;
+  if (rc != SQLITE_ROW) return Lookup::Failed;
+  if (row) {
+    row->type = std::string(ColumnText(stmt, 0));
+    row->storage = sqlite3_column_type(stmt, 1);
+    row->number = sqlite3_column_int64(stmt, 1);
+    row->real = sqlite3_column_double(stmt, 1);
+    row->bytes = static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1));
+    row->text = row->storage == SQLITE_TEXT ? std::string(ColumnText(stmt, 1)) : std::string();
+  }
+  return Lookup::Found;
+}
+
+void Preferences::ReportUnusable(std::string_view key, const Row& row, std::string_view wanted,
+                                 const std::string& used) const {
+  if (_unusableLogged.size() >= kMaxUnusableLogged || _unusableLogged.contains(key)) return;
+  _unusableLogged.emplace(key);
+  std::string stored;
+  switch (row.storage) {
+    case SQLITE_INTEGER:
+      stored = "integer " + std::to_string(row.number);
+      break;
+    case SQLITE_FLOAT:
+      stored = "real " + Number(row.real);
+      break;
+    case SQLITE_TEXT:
+      stored = "text '" + PrefForLog(row.text) + "'";
+      break;
+    case SQLITE_BLOB:
+      stored = "a blob of " + std::to_string(row.bytes) + " bytes";
+      break;
+    default:
+      stored = "NULL";
+      break;
+  }
+  Log::Warning("prefs: '" + PrefForLog(key) + "' is unusable as " + std::string(wanted) +
+               " (stored: type '" + PrefForLog(row.type) + "', " + stored + "); using " + used +
+               (_unusableLogged.size() == kMaxUnusableLogged
+                    ? " (no further unusable values are logged)"
+                    : ""));
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
   std::lock_guard lock(_mutex);
-  sqlite3_stmt* stmt = Statement(Stmt::Get);
-  if (!stmt) return defaultValue;
-  StatementUse use{stmt};
-  BindText(stmt, 1, key);
-  int rc = sqlite3_step(stmt);
-  if (rc == SQLITE_ROW) {
-    if (ColumnText(stmt, 0) != "int" || sqlite3_column_type(stmt, 1) != SQLITE_INTEGER) {
-      return defaultValue;
-    }
-    sqlite3_int64 value = sqlite3_column_int64(stmt, 1);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-      return defaultValue;
-    }
-    return static_cast<int>(value);
+  Row row;
+  Lookup found = Find(key, &row);
+  if (found == Lookup::Failed) LogReadFailure(key);
+  if (found != Lookup::Found) return defaultValue;
+  if (row.type == "int" && row.storage == SQLITE_INTEGER &&
+      row.number >= std::numeric_limits<int>::min() &&
+      row.number <= std::numeric_limits<int>::max()) {
+    return static_cast<int>(row.number);
   }
-  if (rc != SQLITE_DONE) LogReadFailure(key);
+  ReportUnusable(key, row, "an int", "the default " + std::to_string(defaultValue));
   return defaultValue;
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) const {
   std::lock_guard lock(_mutex);
-  sqlite3_stmt* stmt = Statement(Stmt::Get);
-  if (!stmt) return defaultValue;
-  StatementUse use{stmt};
-  BindText(stmt, 1, key);
-  int rc = sqlite3_step(stmt);
-  if (rc == SQLITE_ROW) {
-    int column = sqlite3_column_type(stmt, 1);
-    // Other writers may store a whole-number float as an integer.
-    if (ColumnText(stmt, 0) != "float" || (column != SQLITE_FLOAT && column != SQLITE_INTEGER)) {
-      return defaultValue;
-    }
-    double value = sqlite3_column_double(stmt, 1);
-    if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return defaultValue;
+  Row row;
+  Lookup found = Find(key, &row);
+  if (found == Lookup::Failed) LogReadFailure(key);
+  if (found != Lookup::Found) return defaultValue;
+  // Other writers may store a whole-number float as an integer.
+  const double value = row.storage == SQLITE_INTEGER ? static_cast<double>(row.number) : row.real;
+  if (row.type == "float" && (row.storage == SQLITE_FLOAT || row.storage == SQLITE_INTEGER) &&
+      !(std::isfinite(value) && std::fabs(value) > FLT_MAX)) {
     return static_cast<float>(value);
   }
-  if (rc != SQLITE_DONE) LogReadFailure(key);
+  ReportUnusable(key, row, "a float", "the default " + Number(defaultValue));
   return defaultValue;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
   std::lock_guard lock(_mutex);
-  sqlite3_stmt* stmt = Statement(Stmt::Get);
-  if (!stmt) return std::string(defaultValue);
-  StatementUse use{stmt};
-  BindText(stmt, 1, key);
-  int rc = sqlite3_step(stmt);
-  if (rc == SQLITE_ROW) {
-    if (ColumnText(stmt, 0) != "string" || sqlite3_column_type(stmt, 1) != SQLITE_TEXT) {
-      return std::string(defaultValue);
-    }
-    return std::string(ColumnText(stmt, 1));
-  }
-  if (rc != SQLITE_DONE) LogReadFailure(key);
+  Row row;
+  Lookup found = Find(key, &row);
+  if (found == Lookup::Failed) LogReadFailure(key);
+  if (found != Lookup::Found) return std::string(defaultValue);
+  if (row.type == "string" && row.storage == SQLITE_TEXT) return std::move(row.text);
+  ReportUnusable(key, row, "a string", "the default '" + PrefForLog(defaultValue) + "'");
   return std::string(defaultValue);
-}
-
-void Preferences::SetInt(std::string_view key, int value) {
-  std::lock_guard lock(_mutex);
-  sqlite3_stmt* stmt = Statement(Stmt::Set);
-  if (!stmt) return;
-  StatementUse use{stmt};
-  BindText(stmt, 1, key);
-  BindText(stmt, 2, "int");
-  sqlite3_bind_int64(stmt, 3, value);
-  Execute(stmt, "save", key);
-}
-
-void Preferences::SetFloat(std::string_view key, float value) {
-  if (std::isnan(value)) {
-    Log::Warning("prefs: refusing to save NaN under '" + Printable(key) + "'");
-    return;
-  }
-  std::lock_guard lock(_mutex);
-  sqlite3_stmt* stmt = Statement(Stmt::Set);
-  if (!stmt) return;
-  StatementUse use{stmt};
-  BindText(stmt, 1, key);
-  BindText(stmt, 2, "float");
-  sqlite3_bind_double(stmt, 3, value);
-  Execute(stmt, "save", key);
-}
-
-void Preferences::SetString(std::string_view key, std::string_view value) {
-  std::lock_guard lock(_mutex);
-  sqlite3_stmt* stmt = Statement(Stmt::Set);
-  if (!stmt) return;
-  StatementUse use{stmt};
-  BindText(stmt, 1, key);
-  BindText(stmt, 2, "string");
-  BindText(stmt, 3, value);
-  Execute(stmt, "save", key);
 }
 
 bool Preferences::HasKey(std::string_view key) const {
   std::lock_guard lock(_mutex);
-  sqlite3_stmt* stmt = Statement(Stmt::Has);
-  if (!stmt) return false;
-  StatementUse use{stmt};
-  BindText(stmt, 1, key);
-  int rc = sqlite3_step(stmt);
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogReadFailure(key);
-  return rc == SQLITE_ROW;
+  Lookup found = Find(key, nullptr);
+  if (found == Lookup::Failed) LogReadFailure(key);
+  return found == Lookup::Found;
 }
 
-void Preferences::DeleteKey(std::string_view key) {
+std::string Preferences::TypeOf(std::string_view key) const {
   std::lock_guard lock(_mutex);
-  sqlite3_stmt* stmt = Statement(Stmt::Delete);
-  if (!stmt) return;
-  StatementUse use{stmt};
-  BindText(stmt, 1, key);
-  Execute(stmt, "delete", key);
+  Row row;
+  Lookup found = Find(key, &row);
+  if (found == Lookup::Failed) LogReadFailure(key);
+  return found == Lookup::Found ? row.type : std::string();
 }
+
+void Preferences::Write(std::string_view key, std::optional<Value> value) {
+  // Bound as SQL NULL it would make a row no reader can find.
+  if (!key.data()) {
+    Log::Warning("prefs: a change without a key was refused");
+    return;
+  }
+  PrefsTransaction change(*this);
+  _transaction.Put(key, std::move(value));
+  change.Commit();
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+  Write(key, Value{Value::Type::Int, value, 0.0, {}});
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+  if (std::isnan(value)) {
+    Log::Warning("prefs: refusing to save NaN under '" + PrefForLog(key) + "'");
+    return;
+  }
+  Write(key, Value{Value::Type::Float, 0, value, {}});
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  Write(key, Value{Value::Type::String, 0, 0.0, std::string(value)});
+}
+
+void Preferences::DeleteKey(std::string_view key) { Write(key, std::nullopt); }
 
 void Preferences::DeleteAll() {
-  std::lock_guard lock(_mutex);
-  sqlite3_stmt* stmt = Statement(Stmt::DeleteAll);
-  if (!stmt) return;
-  StatementUse use{stmt};
-  Execute(stmt, "delete", "every key");
+  PrefsTransaction change(*this);
+  _transaction.values.clear();
+  _transaction.clearAll = true;
+  change.Commit();
 }
 
 const std::string& Preferences::Path() const { return _path; }
 
 bool Preferences::InMemory() const { return _inMemory; }
+
+bool Preferences::SaveFailing() const { return _saveFailing.load(std::memory_order_relaxed); }
+
+std::size_t Preferences::UnsavedChanges() const {
+  std::lock_guard lock(_mutex);
+  return _unsaved.Size();
+}
+
+bool Preferences::Flush() {
+  std::lock_guard lock(_mutex);
+  return FlushLocked();
+}
+
+void Preferences::Begin() {
+  _mutex.lock();
+  ++_depth;
+}
+
+bool Preferences::End(bool commit) {
+  if (!commit) _abandoned = true;
+  bool kept = !_abandoned;
+  if (--_depth == 0) {
+    if (_abandoned) {
+      _transaction.Clear();
+      _abandoned = false;
+    } else if (!_transaction.Empty()) {
+      _unsaved.Absorb(std::move(_transaction));
+      FlushLocked();
+    }
+  }
+  _mutex.unlock();
+  return kept;
+}
+
+bool Preferences::Step(Stmt which, std::string* error) {
+  sqlite3_stmt* stmt = Statement(which);
+  if (!stmt) {
+    if (error) *error = "the store has no working database";
+    return false;
+  }
+  StatementUse use{stmt};
+  const int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_DONE) return true;
+  if (error) {
+    *error = sqlite3_errmsg(_db);
+    _lastFailure = rc;
+  }
+  return false;
+}
+
+bool Preferences::WriteUnsaved(std::string* error) {
+  bool ok = Step(Stmt::Begin, error);
+  if (ok && _unsaved.clearAll) ok = Step(Stmt::DeleteAll, error);
+  for (const auto& [key, value] : _unsaved.values) {
+    if (!ok) break;
+    if (!value) {
+      sqlite3_stmt* stmt = Statement(Stmt::Delete);
+      if (stmt) BindText(stmt, 1, key);
+      ok = Step(Stmt::Delete, error);
+      continue;
+    }
+    sqlite3_stmt* stmt = Statement(Stmt::Set);
+    if (stmt) {
+      BindText(stmt, 1, key);
+      switch (value->type) {
+        case Value::Type::Int:
+          BindText(stmt, 2, "int");
+          sqlite3_bind_int64(stmt, 3, value->number);
+          break;
+        case Value::Type::Float:
+          BindText(stmt, 2, "float");
+          sqlite3_bind_double(stmt, 3, value->real);
+          break;
+        case Value::Type::String:
+          BindText(stmt, 2, "string");
+          BindText(stmt, 3, value->text);
+          break;
+      }
+    }
+    ok = Step(Stmt::Set, error);
+  }
+  if (ok) ok = Step(Stmt::Commit, error);
+  // Some errors (a full disk) end the transaction by themselves.
+  if (!ok && _db && !sqlite3_get_autocommit(_db)) Step(Stmt::Rollback, nullptr);
+  return ok;
+}
+
+bool Preferences::FlushLocked() {
+  if (_unsaved.Empty()) return true;
+  std::string error;
+  _lastFailure = SQLITE_OK;
+  bool ok = WriteUnsaved(&error);
+  if (!ok && _db && (_lastFailure & 0xff) == SQLITE_FULL) {
+    // The write-ahead log keeps the room of earlier commits until a checkpoint; on a full disk
+    // that room is what is missing. Give it back and try once more.
+    sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    ok = WriteUnsaved(&error);
+  }
+  if (!ok) {
+    if (!_saveFailing.exchange(true) && !_fileless) {
+      Log::Error("prefs: cannot save to " + _path + ": " + error + "; " +
+                 std::to_string(_unsaved.Size()) +
+                 " changes are kept and written with the next change (not logged again until "
+                 "saving works)");
+      if (_db) sqlite3_busy_timeout(_db, kOutageBusyTimeoutMs);
+    }
+    return false;
+  }
+  const std::size_t written = _unsaved.Size();
+  _unsaved.Clear();
+  if (_saveFailing && !_fileless) {
+    Log::Info("prefs: saving to " + _path + " works again (" + std::to_string(written) +
+              " kept changes written)");
+    sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+  }
+  _saveFailing = _fileless;
+  return true;
+}
 
 Preferences& Preferences::Current() {
   if (Preferences* current = gCurrent.load()) return *current;
@@ -522,5 +449,17 @@ Preferences& Preferences::Current() {
 }
 
 void Preferences::SetCurrent(Preferences* prefs) { gCurrent.store(prefs); }
+
+PrefsTransaction::PrefsTransaction(Preferences& prefs) : _prefs(prefs) { _prefs.Begin(); }
+
+PrefsTransaction::~PrefsTransaction() {
+  if (_open) _prefs.End(false);
+}
+
+bool PrefsTransaction::Commit() {
+  if (!_open) return false;
+  _open = false;
+  return _prefs.End(true);
+}
 
 }  // namespace engine

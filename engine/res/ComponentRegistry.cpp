@@ -24,4 +24,6 @@ std::vector<std::string> ComponentRegistry::Names() {
   return out;
 }
 
+void ComponentRegistry::Clear() { Map().clear(); }
+
 }  // namespace engine

@@ -36,6 +36,8 @@ class ComponentRegistry {
   static void Add(const std::string& name, Factory make, std::vector<std::string> requiredChildren);
   static const Entry* Find(const std::string& name);
   static std::vector<std::string> Names();
+  // Forgets every type, as before the first registration.
+  static void Clear();
 
  private:
   static std::map<std::string, Entry>& Map();

@@ -92,6 +92,20 @@ class FieldReader {
   }
   void RefList(const char* field, std::vector<engine::Ref<GameObject>>& out);
 
+  // A field whose content name is its member's name, read by its member's type: an object
+  // reference, a component reference, a list of objects, or a plain value. NF_FIELDS below
+  // names each member once.
+  template <class T>
+  void Field(const char* field, T& out) {
+    Get(field, out);
+  }
+  void Field(const char* field, engine::Ref<GameObject>& out) { Ref(field, out); }
+  template <class C>
+  void Field(const char* field, engine::Ref<C>& out) {
+    RefComponent(field, out);
+  }
+  void Field(const char* field, std::vector<engine::Ref<GameObject>>& out) { RefList(field, out); }
+
   struct PendingRef {
     std::string path;
     std::string where;
@@ -133,3 +147,19 @@ class FieldReader {
 };
 
 }  // namespace engine
+
+// NF_FIELDS(r, endTime, rt_Pause, ...) reads each member from the content field of the same
+// name, so a member and its field cannot drift apart.
+#define NF_FIELDS_PARENS ()
+#define NF_FIELDS_EXPAND(...) NF_FIELDS_EXPAND3(NF_FIELDS_EXPAND3(NF_FIELDS_EXPAND3(NF_FIELDS_EXPAND3(__VA_ARGS__))))
+#define NF_FIELDS_EXPAND3(...) NF_FIELDS_EXPAND2(NF_FIELDS_EXPAND2(NF_FIELDS_EXPAND2(NF_FIELDS_EXPAND2(__VA_ARGS__))))
+#define NF_FIELDS_EXPAND2(...) NF_FIELDS_EXPAND1(NF_FIELDS_EXPAND1(NF_FIELDS_EXPAND1(NF_FIELDS_EXPAND1(__VA_ARGS__))))
+#define NF_FIELDS_EXPAND1(...) __VA_ARGS__
+#define NF_FIELDS_ONE(reader, member, ...) \
+  (reader).Field(#member, member);         \
+  __VA_OPT__(NF_FIELDS_AGAIN NF_FIELDS_PARENS(reader, __VA_ARGS__))
+#define NF_FIELDS_AGAIN() NF_FIELDS_ONE
+#define NF_FIELDS(reader, ...) \
+  do {                         \
+    NF_FIELDS_EXPAND(NF_FIELDS_ONE(reader, __VA_ARGS__)) \
+  } while (false)

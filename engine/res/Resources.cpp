@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 struct State {
-  std::vector<std::string> roots{std::string(NF_CONTENT_DIR) + "/Resources", NF_GENERATED_DIR};
+  std::vector<std::string> roots = Resources::DefaultRoots();
   std::map<std::string, std::shared_ptr<const nlohmann::json>> templates;
 };
 
@@ -52,6 +52,10 @@ bool SafePath(const std::string& path) {
 }
 
 }  // namespace
+
+std::vector<std::string> Resources::DefaultRoots() {
+  return {std::string(NF_CONTENT_DIR) + "/Resources", NF_GENERATED_DIR};
+}
 
 void Resources::SetRoots(std::vector<std::string> roots) {
   S().roots = std::move(roots);

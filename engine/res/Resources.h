@@ -27,6 +27,8 @@ class Resources {
  public:
   static void SetRoots(std::vector<std::string> roots);
   static const std::vector<std::string>& Roots();
+  // The roots at start-up: the content folder's Resources/, then the generated files.
+  static std::vector<std::string> DefaultRoots();
 
   static std::optional<ResourceItem> Locate(const std::string& path,
                                             ResourceKind kind = ResourceKind::Any);

@@ -15,12 +15,14 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 std::string& Folder() {
-  static std::string f = std::string(NF_CONTENT_DIR) + "/Scenes";
+  static std::string f = DefaultScenesFolder();
   return f;
 }
 }  // namespace
 
 void SetScenesFolder(std::string folder) { Folder() = std::move(folder); }
+
+std::string DefaultScenesFolder() { return std::string(NF_CONTENT_DIR) + "/Scenes"; }
 
 std::string SceneFile(const std::string& name) { return Folder() + "/" + name + ".json"; }
 

@@ -14,5 +14,7 @@ bool BuildSceneFromFile(const std::string& name, Scene& into);
 // Every scene file name (without extension), sorted.
 std::vector<std::string> ListSceneFiles();
 void SetScenesFolder(std::string folder);
+// The folder at start-up: the content folder's Scenes/.
+std::string DefaultScenesFolder();
 
 }  // namespace engine

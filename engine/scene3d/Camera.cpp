@@ -79,9 +79,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSiz
 }
 
 void Camera::Read(FieldReader& r) {
-  r.Get("fieldOfView", fieldOfView);
-  r.Get("nearClip", nearClip);
-  r.Get("farClip", farClip);
+  NF_FIELDS(r, fieldOfView, nearClip, farClip);
 }
 
 }  // namespace engine

@@ -92,14 +92,9 @@ glm::mat4 MeshRenderer::ModelMatrix() const {
 }
 
 void MeshRenderer::Read(FieldReader& r) {
-  r.Get("mesh", mesh);
+  NF_FIELDS(r, mesh);
   ReadColor(r, "color", color, name());
-  r.Get("texture", texture);
-  r.Get("uvScale", uvScale);
-  r.Get("unlit", unlit);
-  r.Get("emissive", emissive);
-  r.Get("offset", offset);
-  r.Get("size", size);
+  NF_FIELDS(r, texture, uvScale, unlit, emissive, offset, size);
 }
 
 MeshId MeshRenderer::RegisterMesh(const std::string& name, MeshData data) {

@@ -13,10 +13,11 @@
 namespace engine {
 namespace {
 
-using Maker = std::function<Pixmap()>;
+using Maker = TextureLibrary::SurfaceMaker;
 
-const std::vector<std::pair<std::string, Maker>>& Surfaces() {
-  static const std::vector<std::pair<std::string, Maker>> list = {
+// The engine's own surfaces; the kit and the game add theirs at start-up.
+std::vector<std::pair<std::string, Maker>>& Surfaces() {
+  static std::vector<std::pair<std::string, Maker>> list = {
       {"concrete", [] { return MakeConcreteTexture(256); }},
       {"concrete_dark", [] { return MakeConcreteTexture(256, {0.6f, 0.6f, 0.62f, 1}, 7); }},
       {"bricks",
@@ -43,41 +44,6 @@ const std::vector<std::pair<std::string, Maker>>& Surfaces() {
        [] { return MakeStripeTexture(128, 4, {0.95f, 0.75f, 0.1f, 1}, {0.1f, 0.1f, 0.1f, 1}, true); }},
       {"checker",
        [] { return MakeCheckerTexture(128, 8, {0.8f, 0.8f, 0.8f, 1}, {0.45f, 0.45f, 0.45f, 1}); }},
-      // The player's side wears blue-green, the enemy red-brown; "camo" is the former.
-      {"camo",
-       [] {
-         return MakeCamoTexture(256, {{{0.24f, 0.36f, 0.32f, 1},
-                                       {0.16f, 0.26f, 0.3f, 1},
-                                       {0.38f, 0.48f, 0.4f, 1},
-                                       {0.1f, 0.14f, 0.14f, 1}}});
-       }},
-      {"camo_red",
-       [] {
-         return MakeCamoTexture(256,
-                                {{{0.46f, 0.24f, 0.18f, 1},
-                                  {0.34f, 0.18f, 0.14f, 1},
-                                  {0.58f, 0.42f, 0.3f, 1},
-                                  {0.18f, 0.1f, 0.08f, 1}}},
-                                2);
-       }},
-      {"camo_desert",
-       [] {
-         return MakeCamoTexture(256,
-                                {{{0.72f, 0.62f, 0.44f, 1},
-                                  {0.58f, 0.48f, 0.32f, 1},
-                                  {0.82f, 0.76f, 0.6f, 1},
-                                  {0.42f, 0.34f, 0.24f, 1}}},
-                                3);
-       }},
-      {"rags",
-       [] {
-         return MakeCamoTexture(256,
-                                {{{0.36f, 0.4f, 0.3f, 1},
-                                  {0.28f, 0.3f, 0.24f, 1},
-                                  {0.44f, 0.36f, 0.28f, 1},
-                                  {0.2f, 0.16f, 0.14f, 1}}},
-                                4);
-       }},
   };
   return list;
 }
@@ -95,12 +61,24 @@ TextureLibrary& TextureLibrary::Instance() {
 }
 
 const std::vector<std::string>& TextureLibrary::SurfaceNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> out;
-    for (auto& [name, make] : Surfaces()) out.push_back(name);
-    return out;
-  }();
+  static std::vector<std::string> names;
+  // Surfaces are only ever added, so a list of the same length is the same list.
+  if (names.size() != Surfaces().size()) {
+    names.clear();
+    for (auto& [name, make] : Surfaces()) names.push_back(name);
+  }
   return names;
+}
+
+void TextureLibrary::AddSurface(const std::string& name, SurfaceMaker make) {
+  auto& list = Surfaces();
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& s) { return s.first == name; });
+  if (it != list.end())
+    it->second = std::move(make);
+  else
+    list.emplace_back(name, std::move(make));
+  // A texture made from an earlier maker of that name is made again on its next use.
+  Instance()._byName.erase(name);
 }
 
 bool TextureLibrary::IsSurfaceName(const std::string& name) {

@@ -7,8 +7,8 @@
 
 namespace engine {
 namespace {
-float g_screenW = 1334.0f;
-float g_screenH = 750.0f;
+float g_screenW = Canvas::kReferenceWidth;
+float g_screenH = Canvas::kReferenceHeight;
 }  // namespace
 
 void Canvas::SetScreenSize(float width, float height) {
@@ -23,8 +23,7 @@ void Canvas::Read(FieldReader& r) {
   r.GetNamed("renderMode", mode,
              {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
   renderMode = static_cast<RenderMode>(mode);
-  r.Get("sortingOrder", sortingOrder);
-  r.Get("planeDistance", planeDistance);
+  NF_FIELDS(r, sortingOrder, planeDistance);
 }
 
 void Canvas::Awake() {
@@ -42,8 +41,7 @@ void Canvas::Fit(float screenWidth, float screenHeight) {
 }
 
 void CanvasScaler::Read(FieldReader& r) {
-  r.Get("referenceResolution", referenceResolution);
-  r.Get("matchWidthOrHeight", matchWidthOrHeight);
+  NF_FIELDS(r, referenceResolution, matchWidthOrHeight);
 }
 
 float CanvasScaler::ScaleFor(float w, float h) const {

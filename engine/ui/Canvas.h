@@ -22,6 +22,9 @@ class Canvas : public Component {
   // Sets the canvas rectangle for a screen of this many pixels.
   void Fit(float screenWidth, float screenHeight);
 
+  // The size the layouts are designed for.
+  static constexpr float kReferenceWidth = 1334.0f;
+  static constexpr float kReferenceHeight = 750.0f;
   // Screen size all canvases fit (the window's drawable size; headless runs
   // use the reference size).
   static void SetScreenSize(float width, float height);

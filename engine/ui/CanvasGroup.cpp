@@ -9,10 +9,7 @@
 namespace engine {
 
 void CanvasGroup::Read(FieldReader& r) {
-  r.Get("alpha", alpha);
-  r.Get("interactable", interactable);
-  r.Get("blocksRaycasts", blocksRaycasts);
-  r.Get("ignoreParentGroups", ignoreParentGroups);
+  NF_FIELDS(r, alpha, interactable, blocksRaycasts, ignoreParentGroups);
 }
 
 bool CanvasGroup::AllowsInteraction(const GameObject* g) {

@@ -9,49 +9,37 @@
 namespace engine {
 
 void Graphic::ReadGraphic(FieldReader& r) {
-  r.Get("color", color);
-  r.Get("raycastTarget", raycastTarget);
+  NF_FIELDS(r, color, raycastTarget);
 }
 
 void Text::Read(FieldReader& r) {
   ReadGraphic(r);
-  r.Get("text", text);
-  r.Get("fontSize", fontSize);
-  r.Get("bold", bold);
+  NF_FIELDS(r, text, fontSize, bold);
   int a = static_cast<int>(alignment);
   r.GetEnum<int>("alignment", a, ParseAnchorName);
   alignment = static_cast<TextAlign>(a);
-  r.Get("outline", outline);
-  r.Get("shadow", shadow);
-  r.Get("effectColor", effectColor);
-  r.Get("bestFit", bestFit);
+  NF_FIELDS(r, outline, shadow, effectColor, bestFit);
 }
 
 void Image::Read(FieldReader& r) {
   ReadGraphic(r);
-  r.Get("sprite", sprite);
+  NF_FIELDS(r, sprite);
   int t = static_cast<int>(type);
   r.GetNamed("imageType", t, {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
   type = static_cast<ImageType>(t);
   int m = static_cast<int>(fillMethod);
   r.GetNamed("fillMethod", m, {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 4}});
   fillMethod = static_cast<FillMethod>(m);
-  r.Get("fillAmount", fillAmount);
-  r.Get("fillOrigin", fillOrigin);
-  r.Get("fillClockwise", fillClockwise);
-  r.Get("preserveAspect", preserveAspect);
+  NF_FIELDS(r, fillAmount, fillOrigin, fillClockwise, preserveAspect);
 }
 
 void RawImage::Read(FieldReader& r) {
   ReadGraphic(r);
-  r.Get("texture", texture);
+  NF_FIELDS(r, texture);
 }
 
 void Button::Read(FieldReader& r) {
-  r.Get("interactable", interactable);
-  r.Get("normalColor", normalColor);
-  r.Get("pressedColor", pressedColor);
-  r.Get("disabledColor", disabledColor);
+  NF_FIELDS(r, interactable, normalColor, pressedColor, disabledColor);
 }
 
 void Button::Click() {
@@ -80,10 +68,9 @@ void Button::OnPointerClick(const PointerEvent&) {
 }
 
 void Toggle::Read(FieldReader& r) {
-  r.Get("interactable", interactable);
+  NF_FIELDS(r, interactable);
   r.Get("isOn", _isOn);
-  r.RefComponent("group", group);
-  r.Ref("graphic", graphic);
+  NF_FIELDS(r, group, graphic);
 }
 
 void Toggle::Awake() {

@@ -10,12 +10,11 @@ namespace engine {
 
 void GridLayoutGroup::Read(FieldReader& r) {
   ReadLayout(r);
-  r.Get("cellSize", cellSize);
-  r.Get("spacing", spacing);
+  NF_FIELDS(r, cellSize, spacing);
   int c = static_cast<int>(constraint);
   r.GetNamed("constraint", c, {{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}});
   constraint = static_cast<GridConstraint>(std::clamp(c, 0, 2));
-  r.Get("constraintCount", constraintCount);
+  NF_FIELDS(r, constraintCount);
 }
 
 int GridLayoutGroup::Columns(int children) const {

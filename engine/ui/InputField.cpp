@@ -19,10 +19,7 @@ Ref<InputField>& FocusRef() {
 void InputField::Read(FieldReader& r) {
   std::string initial;
   if (r.Get("text", initial)) _buffer.Set(initial);
-  r.Get("characterLimit", characterLimit);
-  r.Get("interactable", interactable);
-  r.RefComponent("textComponent", textComponent);
-  r.Ref("placeholder", placeholder);
+  NF_FIELDS(r, characterLimit, interactable, textComponent, placeholder);
 }
 
 void InputField::Awake() {

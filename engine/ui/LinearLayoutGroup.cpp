@@ -9,11 +9,7 @@ namespace engine {
 
 void LinearLayoutGroup::Read(FieldReader& r) {
   ReadLayout(r);
-  r.Get("spacing", spacing);
-  r.Get("childControlWidth", childControlWidth);
-  r.Get("childControlHeight", childControlHeight);
-  r.Get("childForceExpandWidth", childForceExpandWidth);
-  r.Get("childForceExpandHeight", childForceExpandHeight);
+  NF_FIELDS(r, spacing, childControlWidth, childControlHeight, childForceExpandWidth, childForceExpandHeight);
 }
 
 glm::vec2 LinearLayoutGroup::PreferredSize() const {

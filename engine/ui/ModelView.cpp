@@ -13,13 +13,7 @@
 namespace engine {
 
 void ModelView::Read(FieldReader& r) {
-  r.Get("mesh", mesh);
-  r.Get("color", color);
-  r.Get("turnSpeed", turnSpeed);
-  r.Get("facing", facing);
-  r.Get("elevation", elevation);
-  r.Get("fieldOfView", fieldOfView);
-  r.Get("fill", fill);
+  NF_FIELDS(r, mesh, color, turnSpeed, facing, elevation, fieldOfView, fill);
 }
 
 void ModelView::ResetTurn() { _turnStart = Time::unscaledTime(); }

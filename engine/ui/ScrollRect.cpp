@@ -33,17 +33,11 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 }  // namespace
 
 void ScrollRect::Read(FieldReader& r) {
-  r.Ref("content", content);
-  r.Ref("viewport", viewport);
-  r.Get("horizontal", horizontal);
-  r.Get("vertical", vertical);
+  NF_FIELDS(r, content, viewport, horizontal, vertical);
   int m = static_cast<int>(movementType);
   r.GetNamed("movementType", m, {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
   movementType = static_cast<MovementType>(std::clamp(m, 0, 2));
-  r.Get("elasticity", elasticity);
-  r.Get("inertia", inertia);
-  r.Get("decelerationRate", decelerationRate);
-  r.Get("scrollSensitivity", scrollSensitivity);
+  NF_FIELDS(r, elasticity, inertia, decelerationRate, scrollSensitivity);
 }
 
 bool ScrollRect::Bounds(Box& view, Box& box) const {

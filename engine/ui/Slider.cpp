@@ -19,17 +19,14 @@ bool Reversed(SliderDirection d) {
 }  // namespace
 
 void Slider::Read(FieldReader& r) {
-  r.Get("minValue", minValue);
-  r.Get("maxValue", maxValue);
+  NF_FIELDS(r, minValue, maxValue);
   r.Get("value", _value);
-  r.Get("wholeNumbers", wholeNumbers);
-  r.Get("interactable", interactable);
+  NF_FIELDS(r, wholeNumbers, interactable);
   int d = static_cast<int>(direction);
   r.GetNamed("direction", d,
              {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
   direction = static_cast<SliderDirection>(std::clamp(d, 0, 3));
-  r.Ref("fillRect", fillRect);
-  r.Ref("handleRect", handleRect);
+  NF_FIELDS(r, fillRect, handleRect);
 }
 
 void Slider::Awake() {

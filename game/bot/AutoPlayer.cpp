@@ -25,6 +25,7 @@
 #include "kit/shooter/CameraLook.h"
 #include "kit/shooter/InputSource.h"
 #include "kit/shooter/PlayerController.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponHolder.h"
 
@@ -34,8 +35,8 @@ namespace {
 // Level geometry only: the player's own volumes, soldiers and their hit boxes do not block.
 constexpr engine::LayerMask kSolid =
     engine::kAllLayers & ~engine::LayerBit(engine::kLayerIgnoreRaycast) &
-    ~engine::LayerBit(engine::kLayerPlayer) & ~engine::LayerBit(engine::kLayerSoldier) &
-    ~engine::LayerBit(engine::kLayerEnemyHit) & ~engine::LayerBit(engine::kLayer27);
+    ~engine::LayerBit(kit::kLayerPlayer) & ~engine::LayerBit(kit::kLayerSoldier) &
+    ~engine::LayerBit(kit::kLayerEnemyHit) & ~engine::LayerBit(kit::kLayerPlayerHit);
 constexpr double kLevelScanEvery = 0.5;
 constexpr double kAttachEvery = 0.25;
 constexpr double kOfferTapEvery = 0.5;  // real seconds: the tap comes a moment after the panel
@@ -103,17 +104,21 @@ void AttachWhileWanted() {
 
 }  // namespace
 
-void AutoPlayer::Install() {
-  BotSwitch::apply = [](bool on) {
-    if (!on) {
-      RemoveAll();
-      return;
-    }
-    if (!g_attachHook) g_attachHook = engine::World::Instance().AddFrameHook(AttachWhileWanted);
-    g_nextAttach = -1.0;
-    if (auto* player = FindPlayer(); player && !player->gameObject()->GetComponent<AutoPlayer>())
-      AttachTo(*player);
-  };
+void AutoPlayer::Apply(bool on) {
+  if (!on) {
+    RemoveAll();
+    return;
+  }
+  if (!g_attachHook) g_attachHook = engine::World::Instance().AddFrameHook(AttachWhileWanted);
+  g_nextAttach = -1.0;
+  if (auto* player = FindPlayer(); player && !player->gameObject()->GetComponent<AutoPlayer>())
+    AttachTo(*player);
+}
+
+void AutoPlayer::StopWatching() {
+  if (g_attachHook) engine::World::Instance().RemoveFrameHook(g_attachHook);
+  g_attachHook = 0;
+  g_nextAttach = -1.0;
 }
 
 kit::PlayerController* AutoPlayer::FindPlayer() {

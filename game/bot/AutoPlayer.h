@@ -23,8 +23,11 @@ namespace game {
 class AutoPlayer : public engine::Component {
   NF_COMPONENT(AutoPlayer)
  public:
-  // Wires BotSwitch: while the bot is wanted, every level's player gets one.
-  static void Install();
+  // For BotSwitch: takes the player now (true), and every level's player while the bot is
+  // wanted; false takes every bot off.
+  static void Apply(bool on);
+  // Stops watching for new levels' players.
+  static void StopWatching();
   // The level's player, or null.
   static kit::PlayerController* FindPlayer();
   static AutoPlayer* AttachTo(kit::PlayerController& player);

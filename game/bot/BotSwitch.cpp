@@ -1,18 +1,20 @@
 #include "game/bot/BotSwitch.h"
 
 #include "engine/core/Log.h"
+#include "game/bot/AutoPlayer.h"
 
 namespace game {
 
 bool BotSwitch::SetWanted(bool on) {
   _wanted = on;
-  if (!apply) {
-    if (on) engine::Log::Error("autoplay: the bot is not part of this build");
-    return !on;
-  }
   engine::Log::Info(on ? "autoplay: on" : "autoplay: off");
-  apply(on);
+  AutoPlayer::Apply(on);
   return true;
+}
+
+void BotSwitch::Reset() {
+  _wanted = false;
+  AutoPlayer::StopWatching();
 }
 
 }  // namespace game

@@ -1,20 +1,16 @@
 #pragma once
 // Whether the bot should be playing. The wish outlives scene loads: while it stands, the bot is
-// put on the player of every level that starts. The bot itself installs the hook that does the
-// attaching, so callers need not know the shooter kit.
-#include <functional>
-
+// put on the player of every level that starts. Callers need not know the shooter kit.
 namespace game {
 
 class BotSwitch {
  public:
-  // Installed by RegisterBotComponents: puts the bot on the player (true) or takes it off
-  // (false), now and as levels start. Empty when the bot is not part of the build.
-  static inline std::function<void(bool)> apply;
-
-  // False when the bot is wanted but not part of this build (logged).
+  // Puts the bot on the player (true) or takes it off (false), now and as levels start.
+  // True once done (kept for callers that report a refusal; the bot is part of every build).
   static bool SetWanted(bool on);
   static bool Wanted() { return _wanted; }
+  // Forgets the wish and stops watching for new levels, as at start-up.
+  static void Reset();
 
  private:
   static inline bool _wanted = false;

@@ -5,9 +5,6 @@
 
 namespace game {
 
-void RegisterBotComponents() {
-  engine::ComponentRegistry::Register<AutoPlayer>();
-  AutoPlayer::Install();
-}
+void RegisterBotComponents() { engine::ComponentRegistry::Register<AutoPlayer>(); }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
 namespace game {
-// Registers the bot's component and lets BotSwitch put it on the player.
+// Registers the bot's component.
 void RegisterBotComponents();
 }  // namespace game

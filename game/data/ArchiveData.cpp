@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/Preferences.h"
 #include "game/data/GamePlayData.h"
+#include "game/data/SaturatingAdd.h"
 #include "game/frame/EventDispatcher.h"
 #include "game/frame/EventStringEnum.h"
 #include "game/frame/GameConfig.h"
@@ -182,11 +183,10 @@ void ArchiveData::SetLocalArchiveData(std::string_view key, const std::string& v
 void ArchiveData::DeletePrefsValue(std::string_view key) { Prefs().DeleteKey(key); }
 
 void ArchiveData::UseMoney(int amount) {
+  // Coins and version are one change: a purchase or payout calling this joins its scope.
+  engine::PrefsTransaction change;
   const int old = GetPlayerMoney();
-  // 64-bit so a huge reward (a very negative amount) cannot wrap the balance.
-  const std::int64_t next = static_cast<std::int64_t>(old) - amount;
-  const std::int64_t clamped = std::clamp<std::int64_t>(next, 0, std::numeric_limits<int>::max());
-  SetPlayerMoney(static_cast<int>(clamped));
+  SetPlayerMoney(SaturatingAdd(old, -static_cast<std::int64_t>(amount)));
   try {
     EventDispatcher::GetInstance().GetEventManagerInstance().TriggerEvent<int>(
         EventStringEnum::OnMoneyNumChanged, old);
@@ -195,6 +195,7 @@ void ArchiveData::UseMoney(int amount) {
     engine::Log::Error(std::string("archive: money listener failed: ") + e.what());
   }
   GamePlayData::AddLocalDataVersion();
+  change.Commit();
 }
 
 }  // namespace game

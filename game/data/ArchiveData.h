@@ -79,7 +79,7 @@ class ArchiveData {
 
   // Spends `amount` coins (a negative amount pays the player); the balance never goes below 0
   // nor past the int range. Announces the old balance on ON_MONEYNUM_CHANGED and raises the
-  // saved-data version.
+  // saved-data version; coins and version are saved as one change.
   void UseMoney(int amount);
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/res/Resources.h"
 #include "game/data/ArchiveData.h"
 #include "game/data/WeaponCatalogue.h"
+#include "game/services/GamesServices.h"
 
 namespace game {
 namespace {
@@ -65,12 +66,7 @@ std::string WeaponManager::WeaponString() const {
 void WeaponManager::Save2File(bool upload) {
   if (weapons.empty()) return;  // never overwrite a record with an empty catalogue's
   engine::Preferences::Current().SetString(kOwnershipKey, WeaponString());
-  if (!upload) return;
-  if (cloudSaver)
-    cloudSaver();
-  else
-    engine::Log::Warning(
-        "weapon ownership saved locally; games services are not available for the cloud copy");
+  if (upload) GamesServices::Get().SaveToCloud();
 }
 
 void WeaponManager::InitWeaponSavedString() {

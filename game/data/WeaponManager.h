@@ -2,7 +2,6 @@
 // The weapon catalogue for the run, and which items the player owns. The
 // ownership record is one character per item in catalogue order, so the
 // catalogue order is a saved format.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,6 @@ class WeaponManager : public engine::Component {
   std::vector<WeaponItem> weapons;
   std::string tryWeaponName;
   bool isClearWeapon = true;
-
-  // Uploads the cloud copy after an ownership change; set by the games
-  // services once they exist.
-  static inline std::function<void()> cloudSaver;
 
   void Read(engine::FieldReader& r) override;
   void Awake() override;

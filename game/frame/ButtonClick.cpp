@@ -12,7 +12,7 @@ namespace game {
 
 void ButtonClick::Read(engine::FieldReader& r) {
   r.GetEnum<Events>("EventId", EventId, ParseEvents);
-  r.Get("clickClip", clickClip);
+  NF_FIELDS(r, clickClip);
 }
 
 void ButtonClick::Awake() {

@@ -19,11 +19,14 @@ class GameConfig {
   static constexpr int totalMapNum = 9;
   static constexpr int eachMapLevelCount = 40;
   // Width the interface was laid out for, in design pixels.
-  static inline float realScreenWidth = 1334.0f;  // the menu hub overwrites it
+  static float realScreenWidth;  // 1334 until the menu hub overwrites it
   // Coins for each day of a sign-in streak.
   static constexpr std::array<int, 5> dailyRewardMoney = {5000, 10000, 20000, 40000, 80000};
   static float screenWidth;
   static float screenHeight;
+
+  // Back to the values above, as at start-up.
+  static void ResetForTests();
 };
 
 }  // namespace game

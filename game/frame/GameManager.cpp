@@ -14,8 +14,7 @@ engine::Ref<GameManager> g_instance;
 GameManager* GameManager::Instance() { return g_instance.get(); }
 
 void GameManager::Read(engine::FieldReader& r) {
-  r.Ref("weaponChooseInGame", weaponChooseInGame);
-  r.Ref("_shopPlane", _shopPlane);
+  NF_FIELDS(r, weaponChooseInGame, _shopPlane);
 }
 
 void GameManager::Awake() { g_instance = engine::Ref<GameManager>(this); }

@@ -1,6 +1,7 @@
 #include "game/frame/LoadingGame.h"
 
 #include "engine/res/FieldReader.h"
+#include "game/services/AdIronSourcesManager.h"
 
 namespace game {
 
@@ -14,11 +15,11 @@ void LoadingGame::Read(engine::FieldReader& r) {
 void LoadingGame::Awake() { bar.realClock = false; }
 
 void LoadingGame::OnEnable() {
-  if (bannerHook) bannerHook(true);
+  if (auto* ads = AdIronSourcesManager::Instance()) ads->ShowBanner();
 }
 
 void LoadingGame::OnDisable() {
-  if (bannerHook) bannerHook(false);
+  if (auto* ads = AdIronSourcesManager::Instance()) ads->HideBanner();
 }
 
 engine::Routine LoadingGame::LoadScene(std::string sceneName) {

@@ -1,7 +1,6 @@
 #pragma once
 // The level-loading window: loads a level behind a progress bar for at least
 // 5 s and shows the banner ad while it is up.
-#include <functional>
 #include <string>
 
 #include "engine/core/Routine.h"
@@ -14,9 +13,6 @@ class LoadingGame : public UIBaseWindow {
   NF_COMPONENT(LoadingGame)
  public:
   SceneLoadBar bar;  // marker, _bannarShowTime = 5, game clock
-
-  // Shows (true) or hides the banner; the ad manager sets it up.
-  static inline std::function<void(bool)> bannerHook;
 
   void Read(engine::FieldReader& r) override;
   void Awake() override;

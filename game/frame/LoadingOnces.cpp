@@ -8,6 +8,7 @@
 #include "game/frame/GameConfig.h"
 #include "game/frame/Splash.h"
 #include "game/ui/ResourceManager.h"
+#include "game/ui/SaveStatusTips.h"
 #include "sdk/localization/Localization.h"
 
 namespace game {
@@ -18,8 +19,7 @@ engine::Ref<LoadingOnces> g_instance;
 LoadingOnces* LoadingOnces::Instance() { return g_instance.get(); }
 
 void LoadingOnces::Read(engine::FieldReader& r) {
-  r.Get("isLogEnabled", isLogEnabled);
-  r.Get("languageManager", languageManager);
+  NF_FIELDS(r, isLogEnabled, languageManager);
 }
 
 void LoadingOnces::Awake() {
@@ -27,6 +27,8 @@ void LoadingOnces::Awake() {
   g_instance = engine::Ref<LoadingOnces>(this);
   engine::Log::SetEnabled(isLogEnabled);
   engine::DontDestroyOnLoad(gameObject());
+  // The run-long object carries the save-health toast too.
+  if (!gameObject()->GetComponent<SaveStatusTips>()) gameObject()->AddComponent<SaveStatusTips>();
 }
 
 void LoadingOnces::Start() {

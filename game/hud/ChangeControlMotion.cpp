@@ -7,7 +7,6 @@
 #include "game/ui/EventTriggerListener.h"
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/PlayerController.h"
-#include "kit/shooter/ShooterHooks.h"
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponHolder.h"
 #include "kit/touch/TouchControls.h"
@@ -23,11 +22,7 @@ constexpr kit::ScreenRect kWholeScreen{{0.0f, 0.0f}, {1.0f, 1.0f}};
 ChangeControlMotion* ChangeControlMotion::Instance() { return g_instance.get(); }
 
 void ChangeControlMotion::Read(engine::FieldReader& r) {
-  r.Ref("sniperAimPic", sniperAimPic);
-  r.RefComponent("grendaText", grendaText);
-  r.Ref("grenadeBadge", grenadeBadge);
-  r.RefComponent("grenadeBtn", grenadeBtn);
-  r.RefComponent("playerControllerComponent", playerControllerComponent);
+  NF_FIELDS(r, sniperAimPic, grendaText, grenadeBadge, grenadeBtn, playerControllerComponent);
 }
 
 void ChangeControlMotion::Awake() {
@@ -35,10 +30,6 @@ void ChangeControlMotion::Awake() {
   EventTriggerListener::OnClickAddListener(
       grenadeBtn.get(), [this] { selectGrende(); }, false);
   if (auto* pic = sniperAimPic.get()) pic->SetActive(false);
-  // The player controller reports its scoped zoom every frame.
-  kit::ShooterHooks::scopeZoom = [](bool on) {
-    if (auto* c = Instance()) c->ChangeAllScreenRotate(on);
-  };
 }
 
 void ChangeControlMotion::Start() {
@@ -53,10 +44,7 @@ void ChangeControlMotion::Start() {
 void ChangeControlMotion::OnDestroy() {
   // The touch controls outlive the level: never leave them in the zoomed layout.
   if (_fullScreen) ChangeAllScreenRotate(false);
-  if (g_instance.get() == this) {
-    g_instance.reset();
-    kit::ShooterHooks::scopeZoom = nullptr;
-  }
+  if (g_instance.get() == this) g_instance.reset();
 }
 
 void ChangeControlMotion::FindPlayer() {

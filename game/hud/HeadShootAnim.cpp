@@ -7,8 +7,7 @@
 namespace game {
 
 void HeadShootAnim::Read(engine::FieldReader& r) {
-  r.Get("fromScale", fromScale);
-  r.Get("duration", duration);
+  NF_FIELDS(r, fromScale, duration);
 }
 
 void HeadShootAnim::Play() {

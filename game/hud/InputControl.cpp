@@ -26,11 +26,7 @@ glm::vec2 Axes(kit::TouchControls& touch, const char* name) {
 }  // namespace
 
 void InputControl::Read(engine::FieldReader& r) {
-  r.Get("deadzone", deadzone);
-  r.Get("lookOffset", lookOffset);
-  r.Get("moveOffset", moveOffset);
-  r.Get("MouseLookSensitivity", MouseLookSensitivity);
-  r.RefComponent("fireBtnImage", fireBtnImage);
+  NF_FIELDS(r, deadzone, lookOffset, moveOffset, MouseLookSensitivity, fireBtnImage);
 }
 
 void InputControl::Start() {

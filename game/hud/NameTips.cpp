@@ -12,6 +12,7 @@
 #include "kit/npc/NpcAI.h"
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/PlayerController.h"
+#include "kit/shooter/ShooterLayers.h"
 
 namespace game {
 namespace {
@@ -27,11 +28,10 @@ void ReadMask(engine::FieldReader& r, const char* field, engine::LayerMask& out)
 }  // namespace
 
 void NameTips::Read(engine::FieldReader& r) {
-  r.RefComponent("Player", Player);
-  r.RefComponent("nameLable", nameLable);
+  NF_FIELDS(r, Player, nameLable);
   ReadMask(r, "enemyMask", enemyMask);
   ReadMask(r, "IgnoreMask", IgnoreMask);
-  r.Get("AssistedTargetingRadius", AssistedTargetingRadius);
+  NF_FIELDS(r, AssistedTargetingRadius);
 }
 
 void NameTips::Awake() {
@@ -75,7 +75,8 @@ void NameTips::Track() {
     m_CurrentTrackedEnemy.reset();
     return;
   }
-  const engine::LayerMask sight = ~(IgnoreMask | enemyMask) & ~engine::LayerBit(engine::kLayer27);
+  const engine::LayerMask sight =
+      ~(IgnoreMask | enemyMask) & ~engine::LayerBit(kit::kLayerPlayerHit);
   if (aim::SightBlocked(origin, hit.gameObject, sight, p ? p->gameObject() : nullptr))
     m_CurrentTrackedEnemy.reset();
   else

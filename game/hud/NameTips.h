@@ -2,9 +2,9 @@
 // The label by the crosshair with the health, in percent, of the enemy the player aims at.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "kit/shooter/ShooterLayers.h"
 
 namespace engine {
 class Camera;
@@ -20,7 +20,7 @@ class NameTips : public engine::Component {
  public:
   engine::Ref<kit::PlayerController> Player;
   engine::Ref<engine::Text> nameLable;
-  engine::LayerMask enemyMask = engine::LayerBit(engine::kLayerEnemyHit);
+  engine::LayerMask enemyMask = engine::LayerBit(kit::kLayerEnemyHit);
   engine::LayerMask IgnoreMask = engine::LayerBit(engine::kLayerIgnoreRaycast);
   float AssistedTargetingRadius = 1.0f;
   engine::Ref<engine::Camera> m_PlayerCamera;

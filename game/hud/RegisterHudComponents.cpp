@@ -11,7 +11,6 @@
 #include "game/hud/UIPause.h"
 #include "game/hud/WeaponChooseInGame.h"
 #include "game/hud/WeaponChooseItemInGame.h"
-#include "game/menus/PlayerWeaponHolder.h"
 
 namespace game {
 
@@ -28,8 +27,6 @@ void RegisterHudComponents() {
   ComponentRegistry::Register<WeaponChooseInGame>({"GridLayOutGroup", "GridLayOutGroup_Unowned"});
   ComponentRegistry::Register<WeaponChooseItemInGame>(
       {"Image_Weapon", "Text_WeaponName", "Button_Buy"});
-  // The in-level shop and offer panels reach the player's guns through it.
-  PlayerWeaponHolder::Install();
 }
 
 }  // namespace game

@@ -55,26 +55,7 @@ engine::Ref<T> Child(engine::GameObject* root, const char* name) {
 SimpleHUD* SimpleHUD::Instance() { return g_instance.get(); }
 
 void SimpleHUD::Read(engine::FieldReader& r) {
-  r.RefComponent("gameController", gameController);
-  r.RefComponent("gameBigController", gameBigController);
-  r.RefComponent("player", player);
-  r.RefComponent("enemyText", enemyText);
-  r.RefComponent("playerText", playerText);
-  r.RefComponent("hpText", hpText);
-  r.RefComponent("clipText", clipText);
-  r.RefComponent("clockText", clockText);
-  r.RefComponent("lvText", lvText);
-  r.Get("timeWarnColor", timeWarnColor);
-  r.Get("timeWarnDuration", timeWarnDuration);
-  r.Get("timeWarnThreshold", timeWarnThreshold);
-  r.Ref("revivalPlane", revivalPlane);
-  r.RefComponent("fillAmountImage", fillAmountImage);
-  r.RefComponent("_showRevivalVideoBtn", _showRevivalVideoBtn);
-  r.RefComponent("_purchasePanel", _purchasePanel);
-  r.Get("waitForRevivalTime", waitForRevivalTime);
-  r.Ref("shopObj", shopObj);
-  r.Ref("weaponPanelObj", weaponPanelObj);
-  r.RefComponent("weaponBtn", weaponBtn);
+  NF_FIELDS(r, gameController, gameBigController, player, enemyText, playerText, hpText, clipText, clockText, lvText, timeWarnColor, timeWarnDuration, timeWarnThreshold, revivalPlane, fillAmountImage, _showRevivalVideoBtn, _purchasePanel, waitForRevivalTime, shopObj, weaponPanelObj, weaponBtn);
 }
 
 void SimpleHUD::Awake() {

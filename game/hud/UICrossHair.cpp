@@ -41,22 +41,12 @@ float YawOf(const glm::vec3& forward) {
 }  // namespace
 
 void UICrossHair::Read(engine::FieldReader& r) {
-  r.RefComponent("smoothLook", smoothLook);
+  NF_FIELDS(r, smoothLook);
   ReadMask(r, "IgnoreMask", IgnoreMask);
   ReadMask(r, "SceneMask", SceneMask);
-  r.Get("EnemyColor", EnemyColor);
-  r.Get("ColorChangeDuration", ColorChangeDuration);
+  NF_FIELDS(r, EnemyColor, ColorChangeDuration);
   ReadMask(r, "EnemyMask", EnemyMask);
-  r.Get("InteractIconSize", InteractIconSize);
-  r.Get("ScaleOnRun", ScaleOnRun);
-  r.Get("ScaleMultiplier", ScaleMultiplier);
-  r.Get("AssistedTargeting", AssistedTargeting);
-  r.Get("AssistedTargetingSpeed", AssistedTargetingSpeed);
-  r.Get("AssistedTargetingRadius", AssistedTargetingRadius);
-  r.Get("AssistedTargetingTrackingRadius", AssistedTargetingTrackingRadius);
-  r.Get("AssistedTargetingFoldout", AssistedTargetingFoldout);
-  r.RefComponent("player", player);
-  r.RefComponent("hairCrossCamera", hairCrossCamera);
+  NF_FIELDS(r, InteractIconSize, ScaleOnRun, ScaleMultiplier, AssistedTargeting, AssistedTargetingSpeed, AssistedTargetingRadius, AssistedTargetingTrackingRadius, AssistedTargetingFoldout, player, hairCrossCamera);
 }
 
 void UICrossHair::Awake() {

@@ -9,9 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "kit/tween/TweenHandle.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ class UICrossHair : public engine::Component {
   engine::Ref<kit::CameraLook> smoothLook;
   engine::Transform* m_Transform = nullptr;
   engine::LayerMask IgnoreMask = engine::LayerBit(engine::kLayerIgnoreRaycast);
-  engine::LayerMask SceneMask = engine::LayerBit(engine::kLayer17);
+  engine::LayerMask SceneMask = engine::LayerBit(kit::kLayerScene);
   glm::vec4 EnemyColor{1.0f, 0.0f, 0.0f, 1.0f};
   float ColorChangeDuration = 0.25f;
   engine::LayerMask EnemyMask = 13;

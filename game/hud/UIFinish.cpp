@@ -7,9 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/res/FieldReader.h"
 #include "game/data/ArchiveData.h"
 #include "game/data/GamePlayData.h"
+#include "game/data/SaturatingAdd.h"
 #include "game/data/WeaponManager.h"
 #include "game/frame/GameConst.h"
 #include "game/frame/GameManager.h"
@@ -52,20 +54,7 @@ GameLanguage Language() {
 UIFinish* UIFinish::Instance() { return g_instance.get(); }
 
 void UIFinish::Read(engine::FieldReader& r) {
-  r.RefComponent("tryWeaponPlane", tryWeaponPlane);
-  r.RefComponent("txtReward", txtReward);
-  r.RefComponent("btnDoubleReward", btnDoubleReward);
-  r.RefComponent("gameTimeTxt", gameTimeTxt);
-  r.RefComponent("killNum", killNum);
-  r.RefComponent("headShotsNum", headShotsNum);
-  r.RefComponent("textPlayContinue", textPlayContinue);
-  r.RefComponent("textRestart", textRestart);
-  r.RefComponent("buyBtn", buyBtn);
-  r.RefComponent("_nextBtn", _nextBtn);
-  r.RefComponent("_replyBtn", _replyBtn);
-  r.RefComponent("shopplane", shopplane);
-  r.Ref("rt_NativeDisplay", rt_NativeDisplay);
-  r.Get("nativeOriginPoint", nativeOriginPoint);
+  NF_FIELDS(r, tryWeaponPlane, txtReward, btnDoubleReward, gameTimeTxt, killNum, headShotsNum, textPlayContinue, textRestart, buyBtn, _nextBtn, _replyBtn, shopplane, rt_NativeDisplay, nativeOriginPoint);
 }
 
 void UIFinish::Awake() {
@@ -207,11 +196,14 @@ void UIFinish::SetGameEndValue(bool isSuccess, int gameTime) {
   if (auto* t = killNum.get()) t->text = std::to_string(kills);
   if (auto* t = headShotsNum.get()) t->text = std::to_string(heads);
   if (!isUploadNum) {
+    // Both totals and the version are one change (and join the controller's level end).
+    engine::PrefsTransaction totals;
     auto& archive = ArchiveData::GetInstance();
-    if (heads > 0) archive.SetHeadshotNum(archive.GetHeadshotNum() + heads);
-    if (kills > 0) archive.SetKillNum(archive.GetKillNum() + kills);
+    if (heads > 0) archive.SetHeadshotNum(SaturatingAdd(archive.GetHeadshotNum(), heads));
+    if (kills > 0) archive.SetKillNum(SaturatingAdd(archive.GetKillNum(), kills));
     isUploadNum = true;
     GamePlayData::AddLocalDataVersion();
+    totals.Commit();
   }
   if (auto* once = LoadingOnces::Instance()) ++once->alreadyPlayTimes;
 }

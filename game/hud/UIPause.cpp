@@ -5,9 +5,7 @@
 namespace game {
 
 void UIPause::Read(engine::FieldReader& r) {
-  r.Ref("rt_NativeAd", rt_NativeAd);
-  r.Ref("rt_NativeDisplay", rt_NativeDisplay);
-  r.Get("nativeOriginPoint", nativeOriginPoint);
+  NF_FIELDS(r, rt_NativeAd, rt_NativeDisplay, nativeOriginPoint);
 }
 
 }  // namespace game

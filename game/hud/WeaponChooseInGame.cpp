@@ -33,7 +33,7 @@ void Place(engine::GameObject* obj, engine::GameObject* grid) {
 WeaponChooseInGame* WeaponChooseInGame::Instance() { return g_instance.get(); }
 
 void WeaponChooseInGame::Read(engine::FieldReader& r) {
-  r.Get("_weaponItemTemplate", _weaponItemTemplate);
+  NF_FIELDS(r, _weaponItemTemplate);
 }
 
 void WeaponChooseInGame::Awake() {

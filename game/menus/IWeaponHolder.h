@@ -1,8 +1,6 @@
 #pragma once
-// What the shop and its in-level panels need from the player's weapon holder. The shooter kit's
-// holder implements it and installs the lookup while a level is loaded.
-#include <functional>
-
+// What the shop and its in-level panels need from the player's weapon holder: the shooter kit's
+// holder of the loaded level (through PlayerWeaponHolder), or a stand-in a test puts there.
 namespace game {
 
 class IWeaponHolder {
@@ -18,12 +16,11 @@ class IWeaponHolder {
   // Lets the player use the gun with this number for the rest of the level without owning it.
   virtual void SetWeaponUsable(int weaponId, bool usable) = 0;
 
-  // The player's holder in the loaded level (reached through the main camera); unset or null
-  // outside levels.
-  static inline std::function<IWeaponHolder*()> playerHolderLookup;
-  static IWeaponHolder* FindPlayerHolder() {
-    return playerHolderLookup ? playerHolderLookup() : nullptr;
-  }
+  // The player's holder in the loaded level (reached through the main camera); null outside
+  // levels. A stand-in, when one is set, answers instead.
+  static IWeaponHolder* FindPlayerHolder();
+  // Puts a stand-in (not owned) in the player's place; null gives the level's own holder back.
+  static void SetStandIn(IWeaponHolder* holder);
 };
 
 }  // namespace game

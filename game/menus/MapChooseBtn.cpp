@@ -16,9 +16,7 @@ EventManager& Bus() { return EventDispatcher::GetInstance().GetEventManagerInsta
 }  // namespace
 
 void MapChooseBtn::Read(engine::FieldReader& r) {
-  r.Get("mapIndex", mapIndex);
-  r.Get("targetSceneName", targetSceneName);
-  r.Ref("lockedImg", lockedImg);
+  NF_FIELDS(r, mapIndex, targetSceneName, lockedImg);
 }
 
 void MapChooseBtn::Awake() {

@@ -14,9 +14,10 @@
 #include "game/frame/GameConst.h"
 #include "game/frame/LoadingGame.h"
 #include "game/frame/LoadingOnces.h"
-#include "game/menus/HubServices.h"
 #include "game/menus/MapLevelPlane.h"
+#include "game/menus/RateUsManager.h"
 #include "game/menus/ShopAds.h"
+#include "game/services/GamesServices.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/GameUtility.h"
@@ -52,13 +53,11 @@ void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
   if (auto* p = obj.get()) p->SetActive(shown);
 }
 
-bool SignedIn() { return HubServices::authenticated && HubServices::authenticated(); }
+bool SignedIn() { return GamesServices::Get().Authenticated(); }
 
 std::function<void()> LoadFromCloud() {
-  // Looked up when the sign-in completes: the cloud service may start after the hub.
-  return [] {
-    if (HubServices::loadFromCloud) HubServices::loadFromCloud();
-  };
+  // Looked up when the sign-in completes: the games services may start after the hub.
+  return [] { GamesServices::Get().LoadFromCloud(); };
 }
 
 }  // namespace
@@ -120,11 +119,10 @@ void MapChoosePlane::Awake() {
 void MapChoosePlane::Start() {
   auto* once = LoadingOnces::Instance();
   if (!once || once->alreadyCalledAuthenticate || SignedIn()) return;
-  // No games services yet: nothing to sign in to.
-  if (!HubServices::playGamesSupported || !HubServices::playGamesSupported()) return;
-  if (!HubServices::authenticate) return;
+  auto& services = GamesServices::Get();
+  if (!services.IsPlayGamesSupported()) return;
   engine::Log::Warning("google login");
-  HubServices::authenticate(LoadFromCloud(), true);
+  services.Authenticate(LoadFromCloud(), true);
   once->alreadyCalledAuthenticate = true;
 }
 
@@ -172,27 +170,15 @@ engine::Routine MapChoosePlane::AdStep() {
   if (once->isFirstAppShowHighRecommented && !once->isShowAdsFromSettlement) ShowHighRecommented();
   if (once->isShowAdsFromSettlement) {
     once->isShowAdsFromSettlement = false;
-    if (once->isFirstAppShowHighRecommented)
-      ShowHighRecommented();
-    else if (HubServices::checkIsShowAdHighlyRecommented)  // no promotion panel yet
-      HubServices::checkIsShowAdHighlyRecommented(false);
+    if (once->isFirstAppShowHighRecommented) ShowHighRecommented();
+    // Else the recommended-game panel decides whether to show itself; it comes with
+    // cross-promotion.
   }
 }
 
 void MapChoosePlane::ShowHighRecommented() {
-  auto* once = LoadingOnces::Instance();
-  if (!once || !once->isFirstAppShowHighRecommented) return;
-  // The remote configuration and promotion catalogue answer through this hook once built.
-  if (!HubServices::highlyRecommendedReady || !HubServices::highlyRecommendedReady()) return;
-  auto* ui = UIMainController::Instance();
-  if (!ui || ui->GetCurrentUIType() == UIType::Loading) return;
-  once->isFirstAppShowHighRecommented = false;
-  StartCoroutine(CheckRecommentedLater());
-}
-
-engine::Routine MapChoosePlane::CheckRecommentedLater() {
-  co_await engine::WaitForSecondsRealtime{0.01f};
-  if (HubServices::checkIsShowAdHighlyRecommented) HubServices::checkIsShowAdHighlyRecommented(true);
+  // The promotion catalogue and its recommended-game panel come with cross-promotion: until
+  // then no game is highlighted, so nothing is shown and the first-run flag stays.
 }
 
 void MapChoosePlane::Update() {
@@ -307,8 +293,7 @@ void MapChoosePlane::OnClickShopBtn() {
 
 void MapChoosePlane::OnClickRankBtn() {
   if (!SignedIn()) {
-    // Games services not built yet: there is nobody to sign in with.
-    if (HubServices::authenticate) HubServices::authenticate(LoadFromCloud(), false);
+    GamesServices::Get().Authenticate(LoadFromCloud(), false);
     return;
   }
   auto* ui = UIMainController::Instance();
@@ -316,7 +301,8 @@ void MapChoosePlane::OnClickRankBtn() {
   ChangeBlurryImgState(true);
   SetPanelShown(false);
   ui->Clear();
-  if (ui->Push(UIType::LeaderBoard) && HubServices::showHeadShotBoard) HubServices::showHeadShotBoard();
+  // The leaderboard window, once it exists, is then told to show its headshot board.
+  ui->Push(UIType::LeaderBoard);
 }
 
 void MapChoosePlane::OnClickLobbyBtn() {
@@ -347,9 +333,8 @@ void MapChoosePlane::onClickDailyBonus() {
 }
 
 void MapChoosePlane::OnClickSelfInfoBtn() {
-  auto* ui = UIMainController::Instance();
-  // The profile window's own OnPlaneEnable is reached through its hook once it is built.
-  if (ui && ui->Push(UIType::SelfProfile) && HubServices::profileEnabled) HubServices::profileEnabled();
+  // The profile window, once it exists, is then told to prepare itself (OnPlaneEnable).
+  if (auto* ui = UIMainController::Instance()) ui->Push(UIType::SelfProfile);
 }
 
 void MapChoosePlane::OnClickLuckDrawBtn() {
@@ -358,8 +343,7 @@ void MapChoosePlane::OnClickLuckDrawBtn() {
 
 void MapChoosePlane::OpenRatingPanel() {
   if (auto* audio = AudioManager::Instance()) audio->PlayEffect(SoundType::Sound_Button);
-  // No rate-us prompt yet.
-  if (HubServices::showRateUs) HubServices::showRateUs(true);
+  if (RateUsManager::self) RateUsManager::ShowRateUs(true);
 }
 
 }  // namespace game

@@ -60,7 +60,6 @@ class MapChoosePlane : public UIBaseWindow {
  private:
   engine::Routine EnableSteps();
   engine::Routine AdStep();
-  engine::Routine CheckRecommentedLater();
   void OnSelfInfoChanged() { InitSelfInfo(); }
   void OnHighlyRecommentedDataDownload() { ShowHighRecommented(); }
   void SetPanelShown(bool shown);

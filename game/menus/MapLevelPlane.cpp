@@ -57,9 +57,7 @@ std::vector<std::string> MapLevelPlane::RequiredChildren() {
 }
 
 void MapLevelPlane::Read(engine::FieldReader& r) {
-  r.RefComponent("_mapButtonGrid_Zombie", _mapButtonGrid_Zombie);
-  r.RefComponent("_zombieBtn", _zombieBtn);
-  r.Get("screenWidth", screenWidth);
+  NF_FIELDS(r, _mapButtonGrid_Zombie, _zombieBtn, screenWidth);
 }
 
 void MapLevelPlane::Awake() {

@@ -11,10 +11,7 @@
 namespace game {
 
 void MapLevelToggle::Read(engine::FieldReader& r) {
-  r.Get("_unlockLevelTxtColor", _unlockLevelTxtColor);
-  r.Get("_lockedLevelTxtColor", _lockedLevelTxtColor);
-  r.Get("_lockedBgSprite", _lockedBgSprite);
-  r.Get("_unlockedBgSprite", _unlockedBgSprite);
+  NF_FIELDS(r, _unlockLevelTxtColor, _lockedLevelTxtColor, _lockedBgSprite, _unlockedBgSprite);
 }
 
 void MapLevelToggle::Awake() {

@@ -10,13 +10,6 @@ kit::WeaponHolder* PlayerWeaponHolder::Holder() {
   return cam ? cam->weaponHolder() : nullptr;
 }
 
-void PlayerWeaponHolder::Install() {
-  static PlayerWeaponHolder adapter;
-  IWeaponHolder::playerHolderLookup = []() -> IWeaponHolder* {
-    return Holder() ? &adapter : nullptr;
-  };
-}
-
 void PlayerWeaponHolder::RefreshOwnedWeapons() {
   if (auto* h = Holder()) h->RefreshOwnedGuns();
 }

@@ -16,7 +16,7 @@ std::vector<std::string> PurchasePanel::RequiredChildren() {
 }
 
 void PurchasePanel::Read(engine::FieldReader& r) {
-  r.RefList("_3dWeaponList", _3dWeaponList);
+  NF_FIELDS(r, _3dWeaponList);
   r.Ref("modelRoot", _modelRoot);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/res/FieldReader.h"
 #include "engine/ui/Graphic.h"
 #include "game/data/ArchiveData.h"
-#include "game/menus/HubServices.h"
 #include "game/ui/EventTriggerListener.h"
 
 namespace game {
@@ -21,14 +20,12 @@ constexpr const char* kPackage = "com.ninefronts.shooter";
 std::string RateUsManager::StorePage() { return std::string("market://details?id=") + kPackage; }
 
 void RateUsManager::Read(engine::FieldReader& r) {
-  r.Get("inGame", inGame);
-  r.Ref("panel", panel);
+  NF_FIELDS(r, inGame, panel);
 }
 
 void RateUsManager::Start() {
   self = this;
   if (panel) panel->SetActive(false);
-  HubServices::showRateUs = [](bool show) { ShowRateUs(show); };
   auto* root = panel ? panel.get() : gameObject();
   if (auto* b = engine::FindDeepChild(root, "Button_Rate"))
     EventTriggerListener::OnClickAddListener(b->GetComponent<engine::Button>(),
@@ -39,9 +36,7 @@ void RateUsManager::Start() {
 }
 
 void RateUsManager::OnDestroy() {
-  if (self != this) return;
-  self = nullptr;
-  HubServices::showRateUs = nullptr;
+  if (self == this) self = nullptr;
 }
 
 void RateUsManager::ShowRateUs(bool show) {

@@ -1,7 +1,6 @@
 #pragma once
-// Rewarded videos as the shop's panels see them: the ad manager's, unless a hook replaces it
-// (tests, or a build without ads). Without either, no video is ever loaded and a request
-// answers "not watched" at once.
+// Rewarded videos as the shop's panels see them: the ad manager's, unless a test stands in for
+// it. Without either, no video is ever loaded and a request answers "not watched" at once.
 #include <functional>
 
 namespace game {
@@ -11,6 +10,8 @@ class ShopAds {
   using LoadedHook = bool (*)();
   using ShowHook = void (*)(std::function<void(bool)> done);
 
+  // Kept as slots: only tests set them, plain function pointers capture nothing, and the reset
+  // of all static state clears them.
   static inline LoadedHook rewardedVideoLoaded = nullptr;
   static inline ShowHook showRewardVedio = nullptr;
 

@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/res/FieldReader.h"
 #include "game/data/ArchiveData.h"
+#include "game/data/SaturatingAdd.h"
 #include "game/data/WeaponManager.h"
 #include "game/frame/GameConst.h"
 #include "game/frame/LoadingOnces.h"
@@ -50,7 +52,7 @@ std::vector<std::string> ShopPlane::RequiredChildren() {
 
 void ShopPlane::Read(engine::FieldReader& r) {
   UIBaseWindow::Read(r);
-  r.RefList("_3dWeaponList", _3dWeaponList);
+  NF_FIELDS(r, _3dWeaponList);
   r.Ref("modelRoot", _modelRoot);
 }
 
@@ -201,14 +203,18 @@ void ShopPlane::OnClickBuyGunBtn() {
     ShowTips(NotEnoughMoneyText(Language()));
     return;
   }
+  // Goods, coins, version and the ownership record are saved together or not at all.
+  engine::PrefsTransaction purchase;
   if (item->isGrenade)
-    archive.SetGrenadeNum(archive.GetGrenadeNum() + item->grenadeBeSoldNum_Money);
+    archive.SetGrenadeNum(SaturatingAdd(archive.GetGrenadeNum(), item->grenadeBeSoldNum_Money));
   archive.UseMoney(item->price);
-  if (item->isHealth) archive.SetHealthNum(archive.GetHealthNum() + item->grenadeBeSoldNum_Money);
+  if (item->isHealth)
+    archive.SetHealthNum(SaturatingAdd(archive.GetHealthNum(), item->grenadeBeSoldNum_Money));
   item->owned = true;
   if (auto* store = _weaponItemsList.get()) store->Save2File(true);
+  purchase.Commit();
   UpdateItemDisplay();
-  if (GameUtility::levelAlive && GameUtility::levelAlive()) ChangeWeaponOwenedInGame();
+  if (GameUtility::LevelAlive()) ChangeWeaponOwenedInGame();
 }
 
 void ShopPlane::ChangeWeaponOwenedInGame() {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "game/data/ArchiveData.h"
+#include "game/data/SaturatingAdd.h"
 #include "game/data/WeaponManager.h"
 #include "game/menus/IWeaponHolder.h"
 #include "game/menus/ShopAds.h"
@@ -68,13 +70,18 @@ void TryWeaponPlane::OnVideoDone(bool completed) {
   if (!completed) return;
   if (onRewardGranted) onRewardGranted();
   auto& archive = ArchiveData::GetInstance();
-  archive.SetPlayerTryWeaponName(_weaponItem.displayName);
+  const bool grenade = _weaponItem.displayName == kGrenade;
+  {
+    // The lent gun and its grenades are one reward.
+    engine::PrefsTransaction reward;
+    archive.SetPlayerTryWeaponName(_weaponItem.displayName);
+    if (grenade) archive.SetGrenadeNum(SaturatingAdd(archive.GetGrenadeNum(), kTrialGrenades));
+    reward.Commit();
+  }
   _isTryWeapon = true;
   SetShown(_watchAdsBtn, false);
   SetShown(_weaponIcon, true);
-  const bool grenade = _weaponItem.displayName == kGrenade;
   SetShown(_grenadeNumTxt, grenade);
-  if (grenade) archive.SetGrenadeNum(archive.GetGrenadeNum() + kTrialGrenades);
   if (auto* congrats = _congratulations.get()) {
     auto* obj = congrats->gameObject();
     obj->transform()->localScale = glm::vec3(3.0f);
@@ -98,7 +105,8 @@ void TryWeaponPlane::UseArchivedTrial(IWeaponHolder* holder,
   auto it = std::find_if(catalogue.begin(), catalogue.end(),
                          [&](const WeaponItem& w) { return w.displayName == name; });
   if (it == catalogue.end()) {
-    engine::Log::Warning("trial weapon " + name + " is not in the catalogue; starting gun used");
+    engine::Log::Warning("trial weapon " + engine::PrefForLog(name) +
+                         " is not in the catalogue; starting gun used");
     if (holder) holder->SelectWeapon(archive.GetFirstWeaponIndex());
     return;
   }

@@ -17,7 +17,15 @@ void Stretch(engine::GameObject* obj) {
   obj->transform()->rect.sizeDelta = {0.0f, 0.0f};
 }
 
+// Items reported as having no model: each is reported once.
+std::set<std::string>& Warned() {
+  static std::set<std::string> warned;
+  return warned;
+}
+
 }  // namespace
+
+void WeaponModels::ForgetWarnings() { Warned().clear(); }
 
 std::string WeaponModels::MeshFor(const WeaponItem& item) {
   for (const std::string* name : {&item.displayName, &item.gunKind})
@@ -40,8 +48,7 @@ void WeaponModels::AddMissing(engine::GameObject* parent, List& models,
     if (!mesh.empty()) {
       obj->AddComponent<engine::ModelView>()->mesh = mesh;
     } else {
-      static std::set<std::string> warned;
-      if (warned.insert(item.displayName).second)
+      if (Warned().insert(item.displayName).second)
         engine::Log::Info("shop: no model for '" + item.displayName + "'; showing its picture");
       auto* image = obj->AddComponent<engine::Image>();
       image->sprite = item.shopGunSprite;

@@ -23,6 +23,8 @@ class WeaponModels {
   static std::string MeshFor(const WeaponItem& item);
   // Shows the model named `displayName`, facing straight on, and hides the rest.
   static void Show(const List& models, const std::string& displayName);
+  // Forgets which items were reported as having no model, so they are reported again.
+  static void ForgetWarnings();
 };
 
 }  // namespace game

@@ -7,9 +7,7 @@
 namespace game {
 
 void AnimationEvent::Read(engine::FieldReader& r) {
-  r.Get("clickAudio", clickAudio);
-  r.Get("readyAudio", readyAudio);
-  r.Ref("c4Light", c4Light);
+  NF_FIELDS(r, clickAudio, readyAudio, c4Light);
 }
 
 void AnimationEvent::Awake() { audioSource = gameObject()->GetComponent<AudioPlayer>(); }

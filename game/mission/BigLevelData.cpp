@@ -5,10 +5,7 @@
 namespace game {
 
 void BigLevelData::Read(engine::FieldReader& r) {
-  r.RefList("enemiesSpwanPosition", enemiesSpwanPosition);
-  r.RefList("playerSpawnPosition", playerSpawnPosition);
-  r.RefList("pickUpList", pickUpList);
-  r.RefList("asPlayerSpawnPosition", asPlayerSpawnPosition);
+  NF_FIELDS(r, enemiesSpwanPosition, playerSpawnPosition, pickUpList, asPlayerSpawnPosition);
 }
 
 }  // namespace game

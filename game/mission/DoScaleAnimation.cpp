@@ -9,10 +9,7 @@
 namespace game {
 
 void DoScaleAnimation::Read(engine::FieldReader& r) {
-  r.Get("time", time);
-  r.Get("alphaNum", alphaNum);
-  r.Get("targetScale", targetScale);
-  r.Get("invokeTime", invokeTime);
+  NF_FIELDS(r, time, alphaNum, targetScale, invokeTime);
   std::string ease;
   if (r.Get("targetEase", ease)) {
     if (auto e = kit::EaseFromName(ease))

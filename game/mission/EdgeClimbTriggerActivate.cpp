@@ -6,7 +6,7 @@
 namespace game {
 
 void EdgeClimbTriggerActivate::Read(engine::FieldReader& r) {
-  r.RefComponent("triggerToActivate", triggerToActivate);
+  NF_FIELDS(r, triggerToActivate);
 }
 
 void EdgeClimbTriggerActivate::OnTriggerEnter(const engine::TriggerInfo&) {

@@ -16,16 +16,9 @@
 namespace game {
 
 void FireOnMain::Read(engine::FieldReader& r) {
-  r.Get("fireRate", fireRate);
-  r.Ref("muzzleFlash", muzzleFlash);
-  r.Get("targetPos", targetPos);
-  r.Get("eyeHeight", eyeHeight);
-  r.Get("force", force);
-  r.Get("firesnd", firesnd);
-  r.Get("fireFxRandPitch", fireFxRandPitch);
-  r.RefComponent("aSource", aSource);
+  NF_FIELDS(r, fireRate, muzzleFlash, targetPos, eyeHeight, force, firesnd, fireFxRandPitch, aSource);
   mission::ReadMask(r, "searchMask", searchMask);
-  r.Get("insettime", insettime);
+  NF_FIELDS(r, insettime);
 }
 
 void FireOnMain::OnEnable() { shootStartTime = -2.0 * fireRate; }

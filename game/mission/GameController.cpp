@@ -41,42 +41,7 @@ engine::Routine DelayRoutine(float seconds, std::function<void()> callBack) {
 }  // namespace
 
 void GameController::Read(engine::FieldReader& r) {
-  r.Get("isZombie", isZombie);
-  r.Get("isExplodeType", isExplodeType);
-  r.RefComponent("m_Player", m_Player);
-  r.Get("endTime", endTime);
-  r.RefList("way_groupEnamy", way_groupEnamy);
-  r.RefList("way_groupPlayer", way_groupPlayer);
-  r.Get("enemiesObjects", enemiesObjects);
-  r.Get("playerAssitObjects", playerAssitObjects);
-  r.RefList("enemiesSpwanPosition", enemiesSpwanPosition);
-  r.RefList("playerSpawnPosition", playerSpawnPosition);
-  r.RefList("pickUpList", pickUpList);
-  r.Get("totalGameTime", totalGameTime);
-  r.Ref("rt_Pause", rt_Pause);
-  r.Ref("rt_Finish", rt_Finish);
-  r.Get("ac_Start", ac_Start);
-  r.Get("ac_Success", ac_Success);
-  r.Get("ac_Failed", ac_Failed);
-  r.RefComponent("audioSource", audioSource);
-  r.RefComponent("bgMusicSource", bgMusicSource);
-  r.Get("warnTime1", warnTime1);
-  r.Get("warnTime2", warnTime2);
-  r.Get("warnTime3", warnTime3);
-  r.Get("warnTime4", warnTime4);
-  r.Get("warnTime5", warnTime5);
-  r.Get("explodeAc", explodeAc);
-  r.Get("warnPickup", warnPickup);
-  r.Get("c4Complete", c4Complete);
-  r.Ref("c4Container", c4Container);
-  r.RefComponent("c4Ani", c4Ani);
-  r.RefComponent("c4Slider", c4Slider);
-  r.Ref("c4Object", c4Object);
-  r.Ref("explodeEffect", explodeEffect);
-  r.Ref("warnObject", warnObject);
-  r.RefComponent("warnText", warnText);
-  r.Ref("findC4Tips", findC4Tips);
-  r.Get("c4MapItem", c4MapItem);
+  NF_FIELDS(r, isZombie, isExplodeType, m_Player, endTime, way_groupEnamy, way_groupPlayer, enemiesObjects, playerAssitObjects, enemiesSpwanPosition, playerSpawnPosition, pickUpList, totalGameTime, rt_Pause, rt_Finish, ac_Start, ac_Success, ac_Failed, audioSource, bgMusicSource, warnTime1, warnTime2, warnTime3, warnTime4, warnTime5, explodeAc, warnPickup, c4Complete, c4Container, c4Ani, c4Slider, c4Object, explodeEffect, warnObject, warnText, findC4Tips, c4MapItem);
 }
 
 void GameController::Awake() { instance = this; }
@@ -287,6 +252,9 @@ engine::Routine GameController::OnFinishStep(bool success) {
     finish = rt_Finish->GetComponentInChildren<UIFinish>(true);
   }
   if (rt_Pause) rt_Pause->SetActive(false);
+  // Totals, progress and reward are one change: a game killed on the results window keeps
+  // all of them or none.
+  engine::PrefsTransaction levelEnd;
   if (finish) finish->SetGameEndValue(success, totalGameTime - timeLeft);
   // Logged before the level advances: the event carries the level just played.
   RemoteConfigManager::LogLevelEvent();
@@ -308,6 +276,8 @@ engine::Routine GameController::OnFinishStep(bool success) {
   }
   reward = (10 * (level / 5) + 1000) * enemiesCount;
   _reward.Finish();
+  _reward.Settle(reward);
+  levelEnd.Commit();
   if (finish) finish->SetReward(reward, false);
   GameEndAdsDeal();
   RateUsDeal();

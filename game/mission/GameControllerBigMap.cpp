@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/res/FieldReader.h"
 #include "engine/res/Resources.h"
 #include "game/data/ArchiveData.h"
@@ -59,19 +60,7 @@ engine::GameObject* CopyAny(const std::vector<std::string>& list) {
 }  // namespace
 
 void GameControllerBigMap::Read(engine::FieldReader& r) {
-  r.RefList("levelList", levelList);
-  r.Get("zombieList", zombieList);
-  r.RefComponent("m_Player", m_Player);
-  r.Ref("playerAssitObject", playerAssitObject);
-  r.Get("enemiesObjects", enemiesObjects);
-  r.RefList("pickUpList", pickUpList);
-  r.Get("totalGameTime", totalGameTime);
-  r.Ref("rt_Finish", rt_Finish);
-  r.Get("ac_Start", ac_Start);
-  r.Get("ac_Success", ac_Success);
-  r.Get("ac_Failed", ac_Failed);
-  r.RefComponent("audioSource", audioSource);
-  r.RefComponent("bgMusicSource", bgMusicSource);
+  NF_FIELDS(r, levelList, zombieList, m_Player, playerAssitObject, enemiesObjects, pickUpList, totalGameTime, rt_Finish, ac_Start, ac_Success, ac_Failed, audioSource, bgMusicSource);
 }
 
 void GameControllerBigMap::Awake() { Instance = this; }
@@ -279,6 +268,8 @@ engine::Routine GameControllerBigMap::OnFinishStep(bool success) {
     rt_Finish->SetActive(true);
     finish = rt_Finish->GetComponentInChildren<UIFinish>(true);
   }
+  // Totals, progress and reward are one change.
+  engine::PrefsTransaction levelEnd;
   if (finish) finish->SetGameEndValue(success, totalGameTime - timeLeft);
   if (success) {
     auto& gc = GameConst::GetInstance();
@@ -292,6 +283,8 @@ engine::Routine GameControllerBigMap::OnFinishStep(bool success) {
   }
   reward = 50 * enemyDeathCounter;
   _reward.Finish();
+  _reward.Settle(reward);
+  levelEnd.Commit();
   if (finish) finish->SetReward(reward, false);
   if (auto* once = LoadingOnces::Instance()) ++once->playTimes;
 }

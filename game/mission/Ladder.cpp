@@ -20,12 +20,7 @@ float Positive(float deg) {
 }  // namespace
 
 void Ladder::Read(engine::FieldReader& r) {
-  r.Get("playClimbingAudio", playClimbingAudio);
-  r.Ref("target", target);
-  r.Ref("ro", ro);
-  r.Get("yRo", yRo);
-  r.Get("rotatePlayer", rotatePlayer);
-  r.Ref("rotatePlayerRo", rotatePlayerRo);
+  NF_FIELDS(r, playClimbingAudio, target, ro, yRo, rotatePlayer, rotatePlayerRo);
 }
 
 float Ladder::FacingYaw(const glm::vec3& from, const glm::vec3& to) {

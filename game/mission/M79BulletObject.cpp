@@ -18,6 +18,7 @@
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/ObjectPool.h"
 #include "kit/shooter/PlayerController.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "kit/shooter/WeaponEffects.h"
 
 namespace game {
@@ -31,11 +32,9 @@ bool AiEnabled(engine::GameObject* soldier) {
 }  // namespace
 
 void M79BulletObject::Read(engine::FieldReader& r) {
-  r.Get("damage", damage);
-  r.Get("hitCheckDist", hitCheckDist);
+  NF_FIELDS(r, damage, hitCheckDist);
   mission::ReadMask(r, "rayMask", rayMask);
-  r.Get("waitDuration", waitDuration);
-  r.Get("objectPoolIndex", objectPoolIndex);
+  NF_FIELDS(r, waitDuration, objectPoolIndex);
 }
 
 void M79BulletObject::Awake() {
@@ -107,8 +106,8 @@ void M79BulletObject::HitTarget() {
       engine::Camera::main() ? engine::Camera::main()->transform()->position() : h.point;
   switch (obj->layer()) {
     // Enemies' hit colliders sit on their own layer here; they take the shell like soldiers.
-    case engine::kLayerSoldier:
-    case engine::kLayerEnemyHit: {
+    case kit::kLayerSoldier:
+    case kit::kLayerEnemyHit: {
       auto* dmg = obj->GetComponent<kit::CharacterDamage>();
       if (dmg && AiEnabled(obj)) {
         dmg->ApplyDamage(damage, dir, from, gameObject(), true, false);

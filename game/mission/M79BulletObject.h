@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/res/ComponentRegistry.h"
+#include "kit/shooter/ShooterLayers.h"
 
 namespace engine {
 class Rigidbody;
@@ -27,7 +27,8 @@ class M79BulletObject : public engine::Component {
   float damage = 50.0f;
   engine::RaycastHit arrowRayHit;
   float hitCheckDist = 0.4f;  // the probe reaches 4 times this
-  engine::LayerMask rayMask = engine::kDefaultRaycastLayers & ~engine::LayerBit(engine::kLayer27);
+  engine::LayerMask rayMask =
+      engine::kDefaultRaycastLayers & ~engine::LayerBit(kit::kLayerPlayerHit);
   float waitDuration = 5.0f;
   int objectPoolIndex = 18;
   engine::Ref<engine::Collider> hitCol;

@@ -1,6 +1,7 @@
 #pragma once
-// The coins a mission's end earns: paid into the archive once, whatever deactivates the
-// controller, and doubled at most once by a rewarded video after the end.
+// The coins a mission's end earns: paid into the archive once (at the end, together with the
+// level's progress, and settled again when the controller goes, whatever deactivates it), and
+// doubled at most once by a rewarded video after the end.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -21,8 +22,8 @@ class MissionReward {
   // ready; `onComplete` gets the video's answer, and only while `owner` still exists.
   void OfferDouble(engine::Ref<engine::Component> owner, std::function<void(bool)> onComplete);
 
-  // Once, after the end: doubles `reward` and shows it doubled on the results window under
-  // `finishRoot`. The next Settle pays the difference.
+  // Once, after the end: doubles `reward`, pays the difference at once and shows it doubled
+  // on the results window under `finishRoot`.
   void Double(int& reward, engine::GameObject* finishRoot);
 
  private:

@@ -9,8 +9,7 @@
 namespace game {
 
 void RandomBgManager::Read(engine::FieldReader& r) {
-  r.Get("firstSound", firstSound);
-  r.Get("sound", sound);
+  NF_FIELDS(r, firstSound, sound);
 }
 
 void RandomBgManager::PlayRandom(const std::vector<std::string>& list) {

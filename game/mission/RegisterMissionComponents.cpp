@@ -25,7 +25,6 @@
 #include "game/mission/playAnimationOnEnter.h"
 #include "game/mission/setActiveOnLoad.h"
 #include "game/mission/toggleFloorLights.h"
-#include "game/services/AdIronSourcesManager.h"
 #include "game/services/RemoteConfigManager.h"
 
 namespace game {
@@ -57,11 +56,7 @@ void RegisterMissionComponents() {
   // The stand-ins for the analytics service and the rate-us prompt.
   ComponentRegistry::Register<RemoteConfigManager>();
   ComponentRegistry::Register<RateUsManager>();
-  if (!AdIronSourcesManager::logEvent)
-    AdIronSourcesManager::logEvent = [](const std::string& name) {
-      RemoteConfigManager::LogEvent(name);
-    };
-  InstallShooterHooks();
+  InstallShooterHost();
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Registers the mission controllers and level props, and installs the shooter kit's hooks.
+// Registers the mission controllers and level props, and makes the game the shooter kit's host.
 void RegisterMissionComponents();
 
 }  // namespace game

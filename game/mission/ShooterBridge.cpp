@@ -8,18 +8,44 @@
 #include "game/frame/EventDispatcher.h"
 #include "game/frame/EventStringEnum.h"
 #include "game/frame/GameManager.h"
+#include "game/hud/ChangeControlMotion.h"
 #include "game/hud/SimpleHUD.h"
 #include "game/mission/GameController.h"
 #include "game/mission/GameControllerBigMap.h"
 #include "game/services/AdIronSourcesManager.h"
 #include "game/ui/AudioManager.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterHost.h"
 #include "kit/shooter/WeaponHolder.h"
 
 namespace game {
 namespace {
 
-bool RevivalOffer(kit::PlayerController&, std::function<void(bool)> answer) {
+// The game's answers to the kit. It holds nothing: every call reads the game's live state.
+class GameShooterHost final : public kit::ShooterHost {
+ public:
+  bool OfferRevival(kit::PlayerController& player, std::function<void(bool)> answer) override;
+  void ExplodePickUp(bool isIn) override;
+  void HeadShot() override {
+    if (auto* hud = SimpleHUD::Instance()) hud->HeadShootEvent();
+  }
+  void EnemyKilled() override {
+    if (auto* gm = GameManager::Instance()) ++gm->killEnemyNum;
+  }
+  void NpcDied(int faction) override;
+  bool OfferPickup(const std::string& itemName, engine::GameObject* weapon) override;
+  void RefreshOwnedGuns(kit::WeaponHolder& holder) override;
+  bool SoundOn() override;
+  glm::vec4 BloodColor() override {
+    return BloodColorOf(ArchiveData::GetInstance().GetBloodColor());
+  }
+  std::optional<int> GrenadeCount() override { return ArchiveData::GetInstance().GetGrenadeNum(); }
+  void SetGrenadeCount(int count) override { ArchiveData::GetInstance().SetGrenadeNum(count); }
+  void ScopeZoom(bool scoped) override {
+    if (auto* controls = ChangeControlMotion::Instance()) controls->ChangeAllScreenRotate(scoped);
+  }
+};
+
+bool GameShooterHost::OfferRevival(kit::PlayerController&, std::function<void(bool)> answer) {
   auto* ads = AdIronSourcesManager::Instance();
   if (!ads || !ads->rewardedVideoLoaded) return false;
   if (auto* gc = GameController::instance) {
@@ -35,7 +61,7 @@ bool RevivalOffer(kit::PlayerController&, std::function<void(bool)> answer) {
   return true;
 }
 
-void ExplodePickUp(bool isIn) {
+void GameShooterHost::ExplodePickUp(bool isIn) {
   try {
     EventDispatcher::GetInstance().GetEventManagerInstance().TriggerEvent(
         EventStringEnum::OnExplodePickUp, isIn);
@@ -44,7 +70,7 @@ void ExplodePickUp(bool isIn) {
   }
 }
 
-void NpcDied(int faction) {
+void GameShooterHost::NpcDied(int faction) {
   if (auto* gc = GameController::instance) {
     if (faction == 1)
       gc->OnPlayerDeath();
@@ -61,7 +87,7 @@ const WeaponItem* FindItem(const std::vector<WeaponItem>& list, const std::strin
   return it == list.end() ? nullptr : &*it;
 }
 
-bool OfferPickup(const std::string& itemName, engine::GameObject* weapon) {
+bool GameShooterHost::OfferPickup(const std::string& itemName, engine::GameObject* weapon) {
   auto* store = WeaponManager::Instance();
   auto* hud = SimpleHUD::Instance();
   if (!store || !hud) return false;
@@ -71,7 +97,7 @@ bool OfferPickup(const std::string& itemName, engine::GameObject* weapon) {
   return true;
 }
 
-void RefreshOwnedGuns(kit::WeaponHolder& holder) {
+void GameShooterHost::RefreshOwnedGuns(kit::WeaponHolder& holder) {
   auto* store = WeaponManager::Instance();
   auto& archive = ArchiveData::GetInstance();
   const std::string trial = store ? store->TryWeaponName() : std::string();
@@ -98,7 +124,7 @@ void RefreshOwnedGuns(kit::WeaponHolder& holder) {
     }
 }
 
-bool SoundOn() {
+bool GameShooterHost::SoundOn() {
   if (auto* am = AudioManager::Instance()) return am->isSoundVolumeOn();
   return ArchiveData::GetInstance().GetSoundIsOn();
 }
@@ -116,25 +142,9 @@ glm::vec4 BloodColorOf(int setting) {
   }
 }
 
-void InstallShooterHooks() {
-  using kit::ShooterHooks;
-  ShooterHooks::revivalOffer = RevivalOffer;
-  ShooterHooks::explodePickUp = ExplodePickUp;
-  ShooterHooks::headShot = [] {
-    if (auto* hud = SimpleHUD::Instance()) hud->HeadShootEvent();
-  };
-  ShooterHooks::enemyKilled = [] {
-    if (auto* gm = GameManager::Instance()) ++gm->killEnemyNum;
-  };
-  ShooterHooks::npcDied = NpcDied;
-  ShooterHooks::offerPickup = OfferPickup;
-  ShooterHooks::refreshOwnedGuns = RefreshOwnedGuns;
-  ShooterHooks::soundOn = SoundOn;
-  ShooterHooks::bloodColor = [] {
-    return BloodColorOf(ArchiveData::GetInstance().GetBloodColor());
-  };
-  ShooterHooks::grenadeCount = [] { return ArchiveData::GetInstance().GetGrenadeNum(); };
-  ShooterHooks::setGrenadeCount = [](int n) { ArchiveData::GetInstance().SetGrenadeNum(n); };
+void InstallShooterHost() {
+  static GameShooterHost host;
+  kit::ShooterHost::Set(&host);
 }
 
 }  // namespace game

@@ -11,9 +11,7 @@
 namespace game {
 
 void ShowFps::Read(engine::FieldReader& r) {
-  r.Get("Show", Show);
-  r.Get("UpdateInterval", UpdateInterval);
-  r.RefComponent("label", label);
+  NF_FIELDS(r, Show, UpdateInterval, label);
 }
 
 std::string ShowFps::Readout() const {

@@ -13,9 +13,7 @@
 namespace game {
 
 void SlefRotate::Read(engine::FieldReader& r) {
-  r.Get("direction", direction);
-  r.Get("range", range);
-  r.Get("rangeAngle", rangeAngle);
+  NF_FIELDS(r, direction, range, rangeAngle);
 }
 
 void SlefRotate::Turn(float degrees) {

@@ -15,17 +15,15 @@
 #include "kit/props/PropDamage.h"
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/PlayerController.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "kit/shooter/WeaponEffects.h"
 
 namespace game {
 
 void ZombieExplosion::Read(engine::FieldReader& r) {
-  r.Get("explosionDamage", explosionDamage);
-  r.Get("damageDelay", damageDelay);
-  r.Get("blastForce", blastForce);
-  r.Get("radius", radius);
+  NF_FIELDS(r, explosionDamage, damageDelay, blastForce, radius);
   mission::ReadMask(r, "blastMask", blastMask);
-  r.Get("bombClip", bombClip);
+  NF_FIELDS(r, bombClip);
 }
 
 void ZombieExplosion::Awake() {
@@ -89,11 +87,11 @@ void ZombieExplosion::Blast() {
     explosionDamageAmt = DamageAt(d);
     if (explosionDamageAmt < 1.0f) continue;
     switch (obj->layer()) {
-      case engine::kLayerPlayer:
+      case kit::kLayerPlayer:
         if (auto* pc = obj->GetComponent<kit::PlayerController>())
           pc->ApplyDamage(explosionDamageAmt, nullptr, false);
         break;
-      case engine::kLayerSoldier:
+      case kit::kLayerSoldier:
         if (auto* dmg = obj->GetComponent<kit::CharacterDamage>())
           dmg->ApplyDamage(explosionDamageAmt, glm::vec3(0.0f), explosePosition, zombie, false,
                            true);

@@ -6,10 +6,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/res/ComponentRegistry.h"
 #include "game/mission/MissionAudio.h"
 #include "kit/npc/CharacterDamage.h"
+#include "kit/shooter/ShooterLayers.h"
 
 namespace kit {
 class WeaponEffects;
@@ -27,8 +27,8 @@ class ZombieExplosion : public engine::Component, public kit::DeathExplosion {
   float explosionDamageAmt = 0.0f;
   float blastForce = 15.0f;
   float radius = 7.0f;
-  engine::LayerMask blastMask = engine::LayerBit(0) | engine::LayerBit(engine::kLayerPlayer) |
-                                engine::LayerBit(engine::kLayerSoldier);
+  engine::LayerMask blastMask = engine::LayerBit(0) | engine::LayerBit(kit::kLayerPlayer) |
+                                engine::LayerBit(kit::kLayerSoldier);
   std::string bombClip;  // clip path, may be empty
   bool detonated = false;
   bool audioPlayed = false;

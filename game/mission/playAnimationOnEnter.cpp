@@ -10,10 +10,7 @@
 namespace game {
 
 void playAnimationOnEnter::Read(engine::FieldReader& r) {
-  r.RefComponent("animationTarget", animationTarget);
-  r.Get("stateToDownName", stateToDownName);
-  r.Get("stateToUpName", stateToUpName);
-  r.Get("isUp", isUp);
+  NF_FIELDS(r, animationTarget, stateToDownName, stateToUpName, isUp);
 }
 
 void playAnimationOnEnter::Start() {

@@ -7,8 +7,7 @@
 namespace game {
 
 void toggleFloorLights::Read(engine::FieldReader& r) {
-  r.Ref("floorToActivate", floorToActivate);
-  r.Ref("floorToDeactivate", floorToDeactivate);
+  NF_FIELDS(r, floorToActivate, floorToDeactivate);
 }
 
 void toggleFloorLights::OnTriggerEnter(const engine::TriggerInfo& t) {

@@ -10,8 +10,8 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/res/FieldReader.h"
 #include "game/data/ArchiveData.h"
-#include "game/frame/LoadingGame.h"
-#include "game/menus/ShopAds.h"
+#include "game/services/RemoteConfigManager.h"
+#include "game/services/RewardWindow.h"
 #include "game/ui/UIMainController.h"
 #include "sdk/ads/Ads.h"
 
@@ -60,24 +60,6 @@ void AdIronSourcesManager::Awake() {
   }
   g_instance = engine::Ref<AdIronSourcesManager>(this);
   engine::DontDestroyOnLoad(gameObject());
-  LoadingGame::bannerHook = [](bool show) {
-    auto* ads = Instance();
-    if (!ads) return;
-    if (show)
-      ads->ShowBanner();
-    else
-      ads->HideBanner();
-  };
-  ShopAds::rewardedVideoLoaded = [] {
-    auto* ads = Instance();
-    return ads && ads->rewardedVideoLoaded;
-  };
-  ShopAds::showRewardVedio = [](std::function<void(bool)> done) {
-    if (auto* ads = Instance())
-      ads->ShowRewardVedio(std::move(done));
-    else if (done)
-      done(false);
-  };
 }
 
 void AdIronSourcesManager::Start() {
@@ -128,11 +110,7 @@ void AdIronSourcesManager::Unsubscribe() {
 
 void AdIronSourcesManager::OnDestroy() {
   Unsubscribe();
-  if (g_instance.get() != this) return;
-  g_instance.reset();
-  LoadingGame::bannerHook = nullptr;
-  ShopAds::rewardedVideoLoaded = nullptr;
-  ShopAds::showRewardVedio = nullptr;
+  if (g_instance.get() == this) g_instance.reset();
 }
 
 void AdIronSourcesManager::OnApplicationPause(bool paused) {
@@ -220,7 +198,7 @@ void AdIronSourcesManager::VideoCounter(int n) {
   auto& prefs = engine::Preferences::Current();
   if (prefs.GetInt(key, 0) != 0) return;
   prefs.SetInt(key, 1);
-  if (logEvent) logEvent("WatchVideo_" + std::to_string(n));
+  RemoteConfigManager::LogEvent("WatchVideo_" + std::to_string(n));
 }
 
 void AdIronSourcesManager::RewardedVideoAdShowFailedEvent(const sdk::AdError& error) {
@@ -263,7 +241,7 @@ void AdIronSourcesManager::OfferwallAdCreditedEvent(const sdk::AdCredits& dict) 
   if (!amount || *amount <= 0) return;
   ArchiveData::GetInstance().UseMoney(-*amount);
   if (auto* ui = UIMainController::Instance()) ui->Push(UIType::RecieveRewardPlane);
-  if (showRecievedPlane) showRecievedPlane(SignInGiftType::Coin, *amount, "");
+  RewardWindow::Get().ShowRecievedPlane(SignInGiftType::Coin, *amount, "");
 }
 
 void AdIronSourcesManager::GetOfferwallCreditsFailedEvent(const sdk::AdError& error) {

@@ -22,11 +22,6 @@ class AdIronSourcesManager : public engine::Component {
   static constexpr int kCountedVideos = 10;
   static constexpr const char* kBannerSize = "RECTANGLE";
 
-  // Analytics event logging; the analytics side installs it (unset: events are dropped).
-  static inline std::function<void(const std::string&)> logEvent;
-  // Shows the received-reward window's content after it was pushed; its owner installs it.
-  static inline std::function<void(SignInGiftType, int, const std::string&)> showRecievedPlane;
-
   std::string appKey = "9f3c21ab";  // the mediation account of this game
   std::function<void(bool)> rewardVideoCallBack;
   bool rewardedVideoLoaded = false;  // screens read it to show their video buttons

@@ -1,10 +1,11 @@
 #include "game/services/RemoteConfigManager.h"
 
-#include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/RotatingFile.h"
 #include "game/frame/GameConst.h"
 
 namespace game {
@@ -13,11 +14,14 @@ RemoteConfigManager* RemoteConfigManager::Instance = nullptr;
 
 namespace {
 void Append(const nlohmann::json& line) {
+  // Kept open for the data folder in use; a new data folder opens its own file.
+  static std::unique_ptr<engine::RotatingFile> file;
   const std::string path = RemoteConfigManager::LogFilePath();
-  std::ofstream out(path, std::ios::app | std::ios::binary);
+  if (!file || file->Path() != path) file = std::make_unique<engine::RotatingFile>(path);
   // Replacement markers keep odd map names from breaking the line.
-  if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  if (!out) engine::Log::Warning("analytics: cannot write " + path);
+  const std::string text =
+      line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  if (!file->Append(text)) engine::Log::Warning("analytics: cannot write " + path);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game's one door to analytics. Until a real analytics service is wired in, events are
-// appended as JSON lines to "analytics.jsonl" in the data folder, one object per event.
+// appended as JSON lines to "analytics.jsonl" in the data folder, one object per event; the
+// file is kept to 1 MB with three old ones (see engine/core/RotatingFile.h).
 #include <string>
 #include <vector>
 

@@ -11,7 +11,7 @@ void BackgroundMusic::Read(engine::FieldReader& r) {
     if (s == "Music_InGame") return MusicType::Music_InGame;
     return std::nullopt;
   });
-  r.Get("loop", loop);
+  NF_FIELDS(r, loop);
 }
 
 void BackgroundMusic::Start() {

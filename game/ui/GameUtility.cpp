@@ -10,6 +10,7 @@
 #include "engine/render/TextureRegistry.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "game/frame/GameManager.h"
 #include "game/ui/GameUIRoot.h"
 #include "game/ui/ResourceManager.h"
 #include "game/ui/Tips.h"
@@ -37,7 +38,7 @@ engine::Transform* TipParent() {
 
 }  // namespace
 
-std::function<bool()> GameUtility::levelAlive;
+bool GameUtility::LevelAlive() { return GameManager::Instance() != nullptr; }
 
 GameUtility* GameUtility::GetInstance() { return g_ist.get(); }
 
@@ -58,7 +59,7 @@ engine::Routine GameUtility::DelayRoutine(float seconds, std::function<void()> c
   co_await engine::WaitForSecondsRealtime{seconds};
   if (!callback) co_return;
   // The level may have ended while we waited; its objects are gone then.
-  if (isInLevel && !(levelAlive && levelAlive())) co_return;
+  if (isInLevel && !LevelAlive()) co_return;
   callback();
 }
 

@@ -30,9 +30,8 @@ class GameUtility : public engine::Component {
  public:
   // The scene's utility; null before one is created and after it is destroyed.
   static GameUtility* GetInstance();
-  // Says whether a level is running (its game manager exists). The level code installs it;
-  // unset means no level, so in-level delayed calls are dropped.
-  static std::function<bool()> levelAlive;
+  // A level is running: its game manager exists.
+  static bool LevelAlive();
 
   void Awake() override;
   void OnDestroy() override;

@@ -15,7 +15,7 @@ bool WithSound() { return AudioManager::Instance() != nullptr; }
 
 void OpenWindowButton::Read(engine::FieldReader& r) {
   r.GetEnum<UIType>("window", window, ParseUIType);
-  r.Get("popup", popup);
+  NF_FIELDS(r, popup);
 }
 
 void OpenWindowButton::Awake() {

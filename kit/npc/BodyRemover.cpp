@@ -32,9 +32,7 @@ engine::Routine BodyRemover::Remove(float stayTime) {
 }
 
 void BodyRemover::Read(engine::FieldReader& r) {
-  r.Get("bodyStayTime", bodyStayTime);
-  r.Get("sinkTime", sinkTime);
-  r.Get("sinkDepth", sinkDepth);
+  NF_FIELDS(r, bodyStayTime, sinkTime, sinkDepth);
 }
 
 }  // namespace kit

@@ -6,7 +6,7 @@
 #include "kit/npc/BodyRemover.h"
 #include "kit/npc/NpcAI.h"
 #include "kit/npc/NpcRegistry.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterHost.h"
 
 namespace kit {
 namespace {
@@ -35,7 +35,7 @@ void CharacterDamage::Die(bool /*isPlayer*/, bool /*isExplosion*/) {
   const bool exploding = ai && ai->exploding;
   if (ai) {
     NpcRegistry::Instance().Unregister(ai, true);
-    if (ai->factionNum != 1 && ShooterHooks::enemyKilled) ShooterHooks::enemyKilled();
+    if (ai->factionNum != 1) ShooterHost::Get().EnemyKilled();
     ai->OnDied();
     ai->SetEnabled(false);
   }
@@ -57,9 +57,9 @@ void CharacterDamage::Die(bool /*isPlayer*/, bool /*isExplosion*/) {
 }
 
 void CharacterDamage::Read(engine::FieldReader& r) {
-  r.Get("hitPoints", hitPoints);
+  NF_FIELDS(r, hitPoints);
   if (!r.Get("initialHitPoints", initialHitPoints)) initialHitPoints = hitPoints;
-  r.Get("bodyStayTime", bodyStayTime);
+  NF_FIELDS(r, bodyStayTime);
 }
 
 }  // namespace kit

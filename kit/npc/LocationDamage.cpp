@@ -6,7 +6,7 @@
 #include "kit/npc/CombatFx.h"
 #include "kit/npc/NpcAI.h"
 #include "kit/shooter/KitSound.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterHost.h"
 
 namespace kit {
 
@@ -26,14 +26,12 @@ void LocationDamage::ApplyDamage(float damage, const glm::vec3& attackDir,
   const NpcAI* ai = cd->gameObject()->GetComponent<NpcAI>();
   if (ai && ai->factionNum == 1) return;  // only enemies count
   _headShotReported = true;
-  if (ShooterHooks::headShot) ShooterHooks::headShot();
+  ShooterHost::Get().HeadShot();
   KitSound::Play(headShotSound, transform()->position());
 }
 
 void LocationDamage::Read(engine::FieldReader& r) {
-  r.Get("damageMultiplier", damageMultiplier);
-  r.Get("headShotSound", headShotSound);
-  r.RefComponent("damagePart", damagePart);
+  NF_FIELDS(r, damageMultiplier, headShotSound, damagePart);
 }
 
 void LocationDamage::OnEnable() { _headShotReported = false; }

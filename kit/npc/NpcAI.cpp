@@ -446,29 +446,7 @@ void NpcAI::UpdatePose(double now) {
 }
 
 void NpcAI::Read(engine::FieldReader& r) {
-  r.Get("factionNum", factionNum);
-  r.Get("firstWaypoint", firstWaypoint);
-  r.RefComponent("waypointGroup", waypointGroup);
-  r.Get("huntPlayer", huntPlayer);
-  r.Get("listenRange", listenRange);
-  r.Get("sightRange", sightRange);
-  r.Get("fov", fov);
-  r.Get("shootRange", shootRange);
-  r.Get("attackRange", attackRange);
-  r.Get("meleeRange", meleeRange);
-  r.Get("walkSpeed", walkSpeed);
-  r.Get("runSpeed", runSpeed);
-  r.Get("eyeHeight", eyeHeight);
-  r.Get("zombie", zombie);
-  r.Get("exploding", exploding);
-  r.Get("air", air);
-  r.Get("seekCover", seekCover);
-  r.Get("turnSpeed", turnSpeed);
-  r.Get("gravity", gravity);
-  r.Get("burstPause", burstPause);
-  r.Get("coverRadius", coverRadius);
-  r.Get("airRadius", airRadius);
-  r.Get("memory", memory);
+  NF_FIELDS(r, factionNum, firstWaypoint, waypointGroup, huntPlayer, listenRange, sightRange, fov, shootRange, attackRange, meleeRange, walkSpeed, runSpeed, eyeHeight, zombie, exploding, air, seekCover, turnSpeed, gravity, burstPause, coverRadius, airRadius, memory);
 }
 
 }  // namespace kit

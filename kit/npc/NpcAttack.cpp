@@ -88,14 +88,7 @@ bool NpcAttack::Strike(engine::GameObject* target, const glm::vec3& from) const 
 }
 
 void NpcAttack::Read(engine::FieldReader& r) {
-  r.Get("damage", damage);
-  r.Get("fireRate", fireRate);
-  r.Get("burst", burst);
-  r.Get("inaccuracy", inaccuracy);
-  r.Get("melee", melee);
-  r.Get("fireSound", fireSound);
-  r.Get("range", range);
-  r.Get("force", force);
+  NF_FIELDS(r, damage, fireRate, burst, inaccuracy, melee, fireSound, range, force);
 }
 
 }  // namespace kit

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kit/npc/NpcAI.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterHost.h"
 
 namespace kit {
 
@@ -24,7 +24,7 @@ void NpcRegistry::Unregister(NpcAI* npc, bool died) {
   if (!npc) return;
   std::erase_if(_npcs, [npc](const engine::Ref<NpcAI>& r) { return !r || r.get() == npc; });
   // Reported even when it never joined: a death must always reach the mission's count.
-  if (died && ShooterHooks::npcDied) ShooterHooks::npcDied(npc->factionNum);
+  if (died) ShooterHost::Get().NpcDied(npc->factionNum);
 }
 
 std::vector<NpcAI*> NpcRegistry::Alive() const {

@@ -12,7 +12,7 @@ class NpcRegistry {
  public:
   static NpcRegistry& Instance();
   void Register(NpcAI* npc);
-  // Removes it; reports the death through ShooterHooks::npcDied when `died`.
+  // Removes it; reports the death through ShooterHost::NpcDied when `died`.
   void Unregister(NpcAI* npc, bool died);
   const std::vector<engine::Ref<NpcAI>>& All() const { return _npcs; }
   std::vector<NpcAI*> Alive() const;

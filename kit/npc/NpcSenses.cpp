@@ -8,6 +8,7 @@
 #include "kit/npc/NpcAI.h"
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/PlayerController.h"
+#include "kit/shooter/ShooterLayers.h"
 
 namespace kit {
 
@@ -61,7 +62,7 @@ bool LineOfSight(const glm::vec3& from, const glm::vec3& to) {
 
 void KeepHitVolumesNonSolid() {
   auto& physics = engine::Physics::Instance();
-  for (int hit : {engine::kLayerEnemyHit, engine::kLayerAllyHit})
+  for (int hit : {kLayerEnemyHit, kLayerAllyHit})
     for (int layer = 0; layer < engine::kLayerCount; ++layer)
       if (physics.GetLayerCollision(hit, layer)) physics.SetLayerCollision(hit, layer, false);
 }

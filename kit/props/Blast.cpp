@@ -11,6 +11,7 @@
 #include "kit/npc/LocationDamage.h"
 #include "kit/props/PropDamage.h"
 #include "kit/shooter/PlayerController.h"
+#include "kit/shooter/ShooterLayers.h"
 
 namespace kit {
 namespace {
@@ -61,12 +62,12 @@ void ApplyBlast(const glm::vec3& center, float damage, float radius, float force
     if (amount < 1.0f) continue;
     struck.emplace_back(col, amount);
     switch (obj->layer()) {
-      case engine::kLayerPlayer:
+      case kLayerPlayer:
         if (auto* p = obj->GetComponentInParent<PlayerController>())
           Note(victims, VictimKind::Player, p, obj, amount);
         break;
-      case engine::kLayerSoldier:
-      case engine::kLayerEnemyHit: {
+      case kLayerSoldier:
+      case kLayerEnemyHit: {
         auto* location = obj->GetComponent<LocationDamage>();
         CharacterDamage* cd =
             location ? location->character() : obj->GetComponentInParent<CharacterDamage>();

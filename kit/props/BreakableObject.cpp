@@ -62,10 +62,7 @@ void BreakableObject::Break() {
 }
 
 void BreakableObject::Read(engine::FieldReader& r) {
-  r.Get("hitPoints", hitPoints);
-  r.Get("breakSound", breakSound);
-  r.Get("debrisCount", debrisCount);
-  r.Get("debrisLife", debrisLife);
+  NF_FIELDS(r, hitPoints, breakSound, debrisCount, debrisLife);
 }
 
 }  // namespace kit

@@ -52,14 +52,7 @@ void ExplosiveObject::Explode() {
 }
 
 void ExplosiveObject::Read(engine::FieldReader& r) {
-  r.Get("hitPoints", hitPoints);
-  r.Get("explosionDamage", explosionDamage);
-  r.Get("radius", radius);
-  r.Get("blastForce", blastForce);
-  r.Get("delay", delay);
-  r.Get("explosionSound", explosionSound);
-  r.Get("destroyOnExplode", destroyOnExplode);
-  r.Get("playerCaused", playerCaused);
+  NF_FIELDS(r, hitPoints, explosionDamage, radius, blastForce, delay, explosionSound, destroyOnExplode, playerCaused);
 }
 
 }  // namespace kit

@@ -32,10 +32,7 @@ void MineExplosion::OnTriggerEnter(const engine::TriggerInfo& t) {
 }
 
 void MineExplosion::Read(engine::FieldReader& r) {
-  r.Get("explosionDamage", explosionDamage);
-  r.Get("radius", radius);
-  r.Get("blastForce", blastForce);
-  r.Get("explosionSound", explosionSound);
+  NF_FIELDS(r, explosionDamage, radius, blastForce, explosionSound);
 }
 
 }  // namespace kit

@@ -34,8 +34,7 @@ WeaponEffects* FindEffectsIn(engine::GameObject* g) {
 }  // namespace
 
 void CameraControl::Read(engine::FieldReader& r) {
-  r.Ref("playerObj", playerObj);
-  r.Ref("weaponObj", weaponObj);
+  NF_FIELDS(r, playerObj, weaponObj);
 }
 
 CameraControl* CameraControl::Main() {

@@ -28,11 +28,7 @@ float DeltaAngle(float a, float b) {
 }  // namespace
 
 void CameraLook::Read(engine::FieldReader& r) {
-  r.Get("sensitivity", sensitivity);
-  r.Get("minPitch", minPitch);
-  r.Get("maxPitch", maxPitch);
-  r.Get("smoothing", smoothing);
-  r.Ref("body", body);
+  NF_FIELDS(r, sensitivity, minPitch, maxPitch, smoothing, body);
   if (minPitch > maxPitch) std::swap(minPitch, maxPitch);
 }
 

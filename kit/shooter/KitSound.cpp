@@ -7,7 +7,7 @@
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterHost.h"
 
 namespace kit {
 namespace {
@@ -39,7 +39,7 @@ void PlayWith(const std::string& path, const engine::PlayParams& p) {
 
 }  // namespace
 
-bool KitSound::Allowed() { return !ShooterHooks::soundOn || ShooterHooks::soundOn(); }
+bool KitSound::Allowed() { return ShooterHost::Get().SoundOn(); }
 
 void KitSound::Play(const std::string& path, const glm::vec3& position, float volume) {
   engine::PlayParams p;

@@ -8,7 +8,7 @@ namespace kit {
 
 class KitSound {
  public:
-  // Whether the kit may make a sound now (no switch installed means yes).
+  // Whether the kit may make a sound now (the host's sound switch).
   static bool Allowed();
   // Plays `path` ("Sounds/shot") at a world position; an empty path or missing clip is silent.
   static void Play(const std::string& path, const glm::vec3& position, float volume = 1.0f);

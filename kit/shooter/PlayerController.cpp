@@ -12,7 +12,7 @@
 #include "engine/scene3d/Camera.h"
 #include "kit/shooter/CameraLook.h"
 #include "kit/shooter/InputSource.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterHost.h"
 #include "kit/shooter/Walker.h"
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponHolder.h"
@@ -46,14 +46,7 @@ int NthUsable(const WeaponHolder& h, int n) {
 }  // namespace
 
 void PlayerController::Read(engine::FieldReader& r) {
-  r.Get("hitPoints", hitPoints);
-  r.Get("maximumHitPoints", maximumHitPoints);
-  r.Get("deathThreshold", deathThreshold);
-  r.Get("dead", dead);
-  r.Get("restarting", restarting);
-  r.Get("zoomed", zoomed);
-  r.Ref("cameraObj", cameraObj);
-  r.Ref("weaponObj", weaponObj);
+  NF_FIELDS(r, hitPoints, maximumHitPoints, deathThreshold, dead, restarting, zoomed, cameraObj, weaponObj);
   if (!(maximumHitPoints > 0.0f)) maximumHitPoints = 100.0f;
   hitPoints = std::min(Finite(hitPoints), maximumHitPoints);
 }
@@ -113,7 +106,7 @@ void PlayerController::ApplyDamage(float amount, engine::GameObject*, bool melee
   _hurtTime = engine::Time::time();
   _hurtMelee = melee;
   // Any hit interrupts the bomb work.
-  if (ShooterHooks::explodePickUp) ShooterHooks::explodePickUp(false);
+  ShooterHost::Get().ExplodePickUp(false);
   if (hitPoints < deathThreshold) Down();
 }
 
@@ -130,14 +123,11 @@ void PlayerController::Down() {
     h->ResetGrenadeState();
     if (auto* w = h->CurrentWeaponBehavior()) w->CancelReload();
   }
-  bool offered = false;
-  if (ShooterHooks::revivalOffer) {
-    // The answer may come after this player is gone (scene left during the offer).
-    engine::Ref<PlayerController> self(this);
-    offered = ShooterHooks::revivalOffer(*this, [self](bool revive) {
-      if (auto* p = self.get()) p->Answer(revive);
-    });
-  }
+  // The answer may come after this player is gone (scene left during the offer).
+  engine::Ref<PlayerController> self(this);
+  const bool offered = ShooterHost::Get().OfferRevival(*this, [self](bool revive) {
+    if (auto* p = self.get()) p->Answer(revive);
+  });
   if (!offered && _offerPending) Die();
 }
 
@@ -238,7 +228,7 @@ void PlayerController::Update() {
       zoomed = false;
       ApplyZoom(false, 0.0f);
     }
-    if (ShooterHooks::scopeZoom) ShooterHooks::scopeZoom(false);
+    ShooterHost::Get().ScopeZoom(false);
     return;
   }
   if (auto* l = look()) l->AddInput(in->lookX, in->lookY);
@@ -259,7 +249,7 @@ void PlayerController::DriveWeapons(InputSource& in) {
   ApplyZoom(zoomed, gun ? gun->zoomFov : 0.0f);
   // The walker reads the same zoom from FeedWalker.
   const bool scopedIn = zoomed && gun->scoped;
-  if (ShooterHooks::scopeZoom) ShooterHooks::scopeZoom(scopedIn);
+  ShooterHost::Get().ScopeZoom(scopedIn);
   if (!gun) return;
   const bool oneShot = gun->semiAuto || gun->kind == WeaponKind::Grenade;
   if (oneShot ? in.firePress : in.fireHold) gun->Fire();
@@ -270,12 +260,12 @@ void PlayerController::DriveWeapons(InputSource& in) {
 
 void PlayerController::OnTriggerEnter(const engine::TriggerInfo& t) {
   if (dead || !t.other || !t.other->CompareTag("C4")) return;
-  if (ShooterHooks::explodePickUp) ShooterHooks::explodePickUp(true);
+  ShooterHost::Get().ExplodePickUp(true);
 }
 
 void PlayerController::OnTriggerExit(const engine::TriggerInfo& t) {
   if (!t.other || !t.other->CompareTag("C4")) return;
-  if (ShooterHooks::explodePickUp) ShooterHooks::explodePickUp(false);
+  ShooterHost::Get().ExplodePickUp(false);
 }
 
 }  // namespace kit

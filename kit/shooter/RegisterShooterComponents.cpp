@@ -5,6 +5,7 @@
 #include "kit/shooter/CameraLook.h"
 #include "kit/shooter/ObjectPool.h"
 #include "kit/shooter/PlayerController.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "kit/shooter/Walker.h"
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponEffects.h"
@@ -24,6 +25,7 @@ void RegisterShooterComponents() {
   ComponentRegistry::Register<WeaponEffects>();
   ComponentRegistry::Register<ObjectPool>();
   ComponentRegistry::Register<WeaponPickup>();
+  NameShooterLayers();
 }
 
 }  // namespace kit

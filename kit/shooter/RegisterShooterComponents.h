@@ -1,5 +1,6 @@
 #pragma once
-// Makes the shooter kit's components known to content by their type names.
+// Makes the shooter kit's components known to content by their type names, and names the
+// kit's physics layers.
 
 namespace kit {
 

@@ -3,7 +3,7 @@
 // damage part, or the prop's own damage, and a push on a loose body.
 #include <glm/glm.hpp>
 
-#include "engine/physics/PhysicsLayers.h"
+#include "kit/shooter/ShooterLayers.h"
 
 namespace engine {
 class GameObject;
@@ -16,8 +16,7 @@ namespace kit {
 // volumes.
 constexpr engine::LayerMask kShotMask =
     engine::kAllLayers & ~(engine::LayerBit(engine::kLayerIgnoreRaycast) |
-                           engine::LayerBit(engine::kLayerPlayer) |
-                           engine::LayerBit(engine::kLayer27));
+                           engine::LayerBit(kLayerPlayer) | engine::LayerBit(kLayerPlayerHit));
 
 struct ShotImpact {
   glm::vec3 origin{0.0f};

@@ -32,24 +32,7 @@ LadderHandler* FindLadder(engine::GameObject* trigger) {
 }  // namespace
 
 void Walker::Read(engine::FieldReader& r) {
-  r.Get("walkSpeed", walkSpeed);
-  r.Get("runSpeed", runSpeed);
-  r.Get("crouchSpeed", crouchSpeed);
-  r.Get("climbSpeed", climbSpeed);
-  r.Get("jumpSpeed", jumpSpeed);
-  r.Get("gravity", gravity);
-  r.Get("standHeight", standHeight);
-  r.Get("crouchHeight", crouchHeight);
-  r.Get("climbing", climbing);
-  r.Get("onLadderGround", onLadderGround);
-  r.Get("climbingSounds", climbingSounds);
-  r.Get("crouched", crouched);
-  r.Get("zoomBlocksMovement", zoomBlocksMovement);
-  r.Get("landNotBefore", landNotBefore);
-  r.Get("inputMove", inputMove);
-  r.Get("inputRun", inputRun);
-  r.Get("inputJump", inputJump);
-  r.Get("inputCrouch", inputCrouch);
+  NF_FIELDS(r, walkSpeed, runSpeed, crouchSpeed, climbSpeed, jumpSpeed, gravity, standHeight, crouchHeight, climbing, onLadderGround, climbingSounds, crouched, zoomBlocksMovement, landNotBefore, inputMove, inputRun, inputJump, inputCrouch);
   if (!(standHeight > 0.2f)) standHeight = 1.8f;
   crouchHeight = std::clamp(crouchHeight, 0.2f, standHeight);
 }

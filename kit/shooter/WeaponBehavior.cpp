@@ -21,7 +21,7 @@
 #include "kit/shooter/KitSound.h"
 #include "kit/shooter/ObjectPool.h"
 #include "kit/shooter/PlayerController.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterHost.h"
 #include "kit/shooter/ShotImpact.h"
 #include "kit/shooter/WeaponEffects.h"
 
@@ -49,40 +49,15 @@ WeaponEffects* Effects() {
 }  // namespace
 
 void WeaponBehavior::Read(engine::FieldReader& r) {
-  r.Get("weaponNumber", weaponNumber);
+  NF_FIELDS(r, weaponNumber);
   int k = static_cast<int>(kind);
   if (r.GetNamed("kind", k,
                  {{"Hitscan", 0}, {"Projectile", 1}, {"Grenade", 2}, {"Melee", 3}}) &&
       k >= 0 && k <= 3)
     kind = static_cast<WeaponKind>(k);
-  r.Get("bulletsPerClip", bulletsPerClip);
+  NF_FIELDS(r, bulletsPerClip);
   if (!r.Get("bulletsLeft", bulletsLeft)) bulletsLeft = bulletsPerClip;  // starts full
-  r.Get("ammo", ammo);
-  r.Get("maxAmmo", maxAmmo);
-  r.Get("fireRate", fireRate);
-  r.Get("semiAuto", semiAuto);
-  r.Get("projectileCount", projectileCount);
-  r.Get("spread", spread);
-  r.Get("zoomSpread", zoomSpread);
-  r.Get("damage", damage);
-  r.Get("range", range);
-  r.Get("fallOffStart", fallOffStart);
-  r.Get("reloadTime", reloadTime);
-  r.Get("force", force);
-  r.Get("showAmmo", showAmmo);
-  r.Get("aimAssist", aimAssist);
-  r.Get("canZoom", canZoom);
-  r.Get("scoped", scoped);
-  r.Get("zoomFov", zoomFov);
-  r.Get("projectilePoolIndex", projectilePoolIndex);
-  r.Get("projectileForce", projectileForce);
-  r.Get("throwForce", throwForce);
-  r.Get("fuse", fuse);
-  r.Get("grenadeTemplate", grenadeTemplate);
-  r.Get("displayName", displayName);
-  r.Get("fireSound", fireSound);
-  r.Get("reloadSound", reloadSound);
-  r.Get("emptySound", emptySound);
+  NF_FIELDS(r, ammo, maxAmmo, fireRate, semiAuto, projectileCount, spread, zoomSpread, damage, range, fallOffStart, reloadTime, force, showAmmo, aimAssist, canZoom, scoped, zoomFov, projectilePoolIndex, projectileForce, throwForce, fuse, grenadeTemplate, displayName, fireSound, reloadSound, emptySound);
   // Numbers that would stall or break the gun fall back to something playable.
   const auto fix = [&](bool bad, const char* field, auto& value, auto fallback) {
     if (!bad) return;
@@ -223,8 +198,9 @@ void WeaponBehavior::FireProjectile(const Aim& aim) {
 }
 
 bool WeaponBehavior::ThrowGrenade(const Aim& aim) {
-  const bool counted = ShooterHooks::grenadeCount != nullptr;
-  const int count = counted ? ShooterHooks::grenadeCount() : 1;
+  auto& host = ShooterHost::Get();
+  const std::optional<int> stock = host.GrenadeCount();
+  const int count = stock.value_or(1);
   if (count <= 0) return false;
   engine::GameObject* g = grenadeTemplate.empty()
                               ? nullptr
@@ -244,7 +220,7 @@ bool WeaponBehavior::ThrowGrenade(const Aim& aim) {
     charge->playerCaused = true;
     charge->ApplyDamage(charge->hitPoints + 1.0f);  // lights the fuse
   }
-  if (counted && ShooterHooks::setGrenadeCount) ShooterHooks::setGrenadeCount(count - 1);
+  if (stock) host.SetGrenadeCount(count - 1);
   KitSound::Play(fireSound, aim.origin);
   return true;
 }

@@ -5,15 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/res/FieldReader.h"
 #include "engine/scene3d/Effects.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterLayers.h"
+#include "kit/shooter/ShooterHost.h"
 
 namespace kit {
 namespace {
-
-const glm::vec4 kDefaultBlood{0.55f, 0.02f, 0.02f, 1.0f};
 
 glm::vec3 RandomUnit() {
   const glm::vec3 v(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
@@ -34,11 +32,7 @@ bool Finite(const glm::vec3& v) {
 }  // namespace
 
 void WeaponEffects::Read(engine::FieldReader& r) {
-  r.Get("tracerWidth", tracerWidth);
-  r.Get("tracerLife", tracerLife);
-  r.Get("tracerColor", tracerColor);
-  r.Get("sparkColor", sparkColor);
-  r.Get("dustColor", dustColor);
+  NF_FIELDS(r, tracerWidth, tracerLife, tracerColor, sparkColor, dustColor);
 }
 
 void WeaponEffects::ImpactEffects(engine::Collider* hitCollider, const glm::vec3& point, bool,
@@ -47,8 +41,7 @@ void WeaponEffects::ImpactEffects(engine::Collider* hitCollider, const glm::vec3
   const glm::vec3 n = SafeNormal(normal);
   const int layer = hitCollider && hitCollider->gameObject() ? hitCollider->gameObject()->layer()
                                                              : engine::kLayerDefault;
-  if (layer == engine::kLayerSoldier || layer == engine::kLayerEnemyHit ||
-      layer == engine::kLayerAllyHit) {
+  if (layer == kLayerSoldier || layer == kLayerEnemyHit || layer == kLayerAllyHit) {
     BloodEffect(point, n);
     return;
   }
@@ -65,7 +58,7 @@ void WeaponEffects::ImpactEffects(engine::Collider* hitCollider, const glm::vec3
 
 void WeaponEffects::BloodEffect(const glm::vec3& point, const glm::vec3& normal) {
   if (!Finite(point)) return;
-  const glm::vec4 c = ShooterHooks::bloodColor ? ShooterHooks::bloodColor() : kDefaultBlood;
+  const glm::vec4 c = ShooterHost::Get().BloodColor();
   const glm::vec3 n = SafeNormal(normal);
   auto& fx = engine::Effects::Instance();
   fx.Sprite(point + n * 0.03f, glm::vec2(0.25f), c, 0.35f, false, n * 0.3f, 0.8f);

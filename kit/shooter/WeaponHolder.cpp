@@ -6,17 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/res/FieldReader.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterHost.h"
 #include "kit/shooter/WeaponBehavior.h"
 
 namespace kit {
 
 void WeaponHolder::Read(engine::FieldReader& r) {
-  r.Get("currentWeapon", currentWeapon);
-  r.Get("firstWeapon", firstWeapon);
-  r.Get("grenadeWeapon", grenadeWeapon);
-  r.Get("pullGrenadeState", pullGrenadeState);
-  r.Get("grenadeThrowDelay", grenadeThrowDelay);
+  NF_FIELDS(r, currentWeapon, firstWeapon, grenadeWeapon, pullGrenadeState, grenadeThrowDelay);
   nlohmann::json list;
   if (!r.Get("weaponOrder", list)) return;
   if (!list.is_array()) {
@@ -118,11 +114,9 @@ bool WeaponHolder::SelectStartingWeapon() {
 }
 
 void WeaponHolder::RefreshOwnedGuns() {
-  if (ShooterHooks::refreshOwnedGuns) {
-    _refreshing = true;
-    ShooterHooks::refreshOwnedGuns(*this);
-    _refreshing = false;
-  }
+  _refreshing = true;
+  ShooterHost::Get().RefreshOwnedGuns(*this);
+  _refreshing = false;
   for (int n : _granted)
     if (n >= 0 && static_cast<std::size_t>(n) < weaponOrder.size()) weaponOrder[n].have = true;
   if (pullGrenadeState) return;  // the throw puts the right gun back
@@ -149,11 +143,9 @@ void WeaponHolder::Awake() {
 void WeaponHolder::Start() {
   pullGrenadeState = false;
   FindGrenade();
-  if (ShooterHooks::refreshOwnedGuns) {
-    _refreshing = true;
-    ShooterHooks::refreshOwnedGuns(*this);
-    _refreshing = false;
-  }
+  _refreshing = true;
+  ShooterHost::Get().RefreshOwnedGuns(*this);
+  _refreshing = false;
   if (SelectStartingWeapon() || SelectWeapon(grenadeWeapon)) return;
   engine::Log::Warning("WeaponHolder: no usable gun; the player is unarmed");
   for (auto& s : weaponOrder)
@@ -162,7 +154,8 @@ void WeaponHolder::Start() {
 
 bool WeaponHolder::GrenadeAvailable() const {
   if (!Exists(grenadeWeapon)) return false;
-  return !ShooterHooks::grenadeCount || ShooterHooks::grenadeCount() > 0;
+  const std::optional<int> stock = ShooterHost::Get().GrenadeCount();
+  return !stock || *stock > 0;
 }
 
 void WeaponHolder::ResetGrenadeState() {

@@ -36,7 +36,7 @@ class WeaponHolder : public engine::Component {
   bool SelectNext(int direction);
   // The starting gun `firstWeapon`, else the first usable one; false when none is.
   bool SelectStartingWeapon();
-  // Re-reads what may be used (the game's hook) and keeps the current gun if still usable.
+  // Re-reads what may be used (the game's host) and keeps the current gun if still usable.
   void RefreshOwnedGuns();
   int UsableCount() const;
   // Cancels a grenade that is being pulled and goes back to the previous gun.

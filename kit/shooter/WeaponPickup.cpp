@@ -8,19 +8,14 @@
 #include "engine/res/FieldReader.h"
 #include "kit/shooter/KitSound.h"
 #include "kit/shooter/PlayerController.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterHost.h"
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponHolder.h"
 
 namespace kit {
 
 void WeaponPickup::Read(engine::FieldReader& r) {
-  r.Get("weaponNumber", weaponNumber);
-  r.Get("ammoAmount", ammoAmount);
-  r.Get("offer", offer);
-  r.Get("itemName", itemName);
-  r.Get("pickupSound", pickupSound);
-  r.Get("removeOnUse", removeOnUse);
+  NF_FIELDS(r, weaponNumber, ammoAmount, offer, itemName, pickupSound, removeOnUse);
   if (ammoAmount < 0) ammoAmount = 0;
 }
 
@@ -29,7 +24,7 @@ void WeaponPickup::OnTriggerEnter(const engine::TriggerInfo& t) {
   PlayerController* player = t.other->GetComponentInParent<PlayerController>();
   if (!player || player->dead) return;
   if (offer) {
-    if (ShooterHooks::offerPickup) ShooterHooks::offerPickup(itemName, gameObject());
+    ShooterHost::Get().OfferPickup(itemName, gameObject());
   } else if (WeaponHolder* holder = player->weaponHolder(); holder && holder->Exists(weaponNumber)) {
     const bool isNew = !holder->IsUsable(weaponNumber);
     holder->SetUsable(weaponNumber, true);

@@ -28,6 +28,18 @@ std::string Quoted(std::string_view name) {
   return out + "\"";
 }
 
+// Counts names of one kind of problem and keeps a few for the one warning about them all.
+struct Tally {
+  std::size_t count = 0;
+  std::string examples;
+  void Add(std::string_view name) {
+    if (++count <= 3) examples += (examples.empty() ? "" : ", ") + Quoted(name);
+  }
+  void Report(const std::string& path, const std::string& what) const {
+    if (count > 0) Warn(path, std::to_string(count) + " " + what + ", e.g. " + examples);
+  }
+};
+
 bool ReadKeys(const Json& value, std::vector<std::string>& out) {
   if (!value.is_array()) return false;
   std::vector<std::string> keys;
@@ -90,14 +102,27 @@ KeyBindings KeyBindings::Load(const std::string& path) {
     Warn(path, "not a JSON object of key lists, using the defaults");
     return b;
   }
+  Tally unknownActions, unknownKeys;
   for (const auto& [action, value] : doc.items()) {
     if (!b._keys.count(action)) {
-      Warn(path, "unknown action " + Quoted(action) + " skipped");
+      unknownActions.Add(action);
       continue;
     }
     if (!ReadKeys(value, b._keys[action]))
       Warn(path, Quoted(action) + " is not a list of key names, keeping its default");
   }
+  unknownActions.Report(path, "unknown actions skipped");
+  bool anyBound = false;
+  for (const auto& [action, keys] : b._keys) {
+    for (const auto& key : keys) {
+      const bool known = IsKeyName(key);
+      anyBound = anyBound || known;
+      if (!known) unknownKeys.Add(key);
+    }
+  }
+  unknownKeys.Report(path, "unknown key names ignored");
+  if (!anyBound)
+    Warn(path, "no action has a key, so keys and mouse do nothing; delete it for the defaults");
   return b;
 }
 

@@ -23,8 +23,9 @@ class KeyBindings {
 
   // An absent file is written with the defaults. A file that cannot be read or is not a JSON
   // object of lists gives the defaults with a warning and is left as it is; an entry that is
-  // not a list of key names keeps that action's default, and unknown actions are skipped, each
-  // with a warning.
+  // not a list of key names keeps that action's default, with a warning. Unknown actions are
+  // skipped and unknown key names never press anything: one summary warning each, however
+  // many there are; one more when no action is left with a key.
   static KeyBindings Load(const std::string& path);
   // Written whole to a side file first, so a crash never leaves half a file.
   bool Save(const std::string& path) const;
@@ -36,6 +37,8 @@ class KeyBindings {
 
   // Mouse button number (0 left, 1 right, 2 middle) for a mouse name, else -1.
   static int MouseButtonOf(std::string_view name);
+  // A name the window reports for a key ("W", "Left Shift", "Keypad 0"), or a mouse name.
+  static bool IsKeyName(std::string_view name);
 
  private:
   std::map<std::string, std::vector<std::string>, std::less<>> _keys;

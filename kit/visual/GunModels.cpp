@@ -200,6 +200,12 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
+// Unknown model names reported so far: each is reported once.
+std::set<std::string>& Warned() {
+  static std::set<std::string> warned;
+  return warned;
+}
+
 }  // namespace
 
 GunFamily GunModels::FamilyOf(int catalogueId) {
@@ -326,14 +332,15 @@ std::string GunModels::MeshNameFor(std::string_view modelName) {
   if (auto known = FamilyByName(modelName)) {
     f = *known;
   } else {
-    static std::set<std::string> warned;
-    if (warned.insert(n).second)
+    if (Warned().insert(n).second)
       engine::Log::Warning("gun model '" + std::string(modelName.substr(0, 60)) +
                            "' is unknown; showing a rifle");
   }
   Mesh(f);
   return MeshName(f);
 }
+
+void GunModels::ForgetWarnings() { Warned().clear(); }
 
 engine::MeshId GunModels::MeshFor(std::string_view modelName) {
   return engine::MeshRenderer::FindMesh(MeshNameFor(modelName));

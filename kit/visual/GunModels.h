@@ -49,6 +49,8 @@ class GunModels {
   static void RegisterAll();
   // The tip of the barrel in the model's space (where the flash shows).
   static glm::vec3 MuzzleOffset(GunFamily family);
+  // Forgets which unknown model names were reported, so they are reported again.
+  static void ForgetWarnings();
 };
 
 }  // namespace kit

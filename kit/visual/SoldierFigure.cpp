@@ -116,12 +116,7 @@ void Grips(GunFamily f, glm::vec3& right, glm::vec3& left) {
 }  // namespace
 
 void SoldierFigure::Read(engine::FieldReader& r) {
-  r.Get("faction", faction);
-  r.Get("zombie", zombie);
-  r.Get("bodyColor", bodyColor);
-  r.Get("skinColor", skinColor);
-  r.Get("gun", gun);
-  r.Get("height", height);
+  NF_FIELDS(r, faction, zombie, bodyColor, skinColor, gun, height);
   int p = -1;
   if (r.GetNamed("pose", p,
                  {{"Idle", 0}, {"Walk", 1}, {"Run", 2}, {"Shoot", 3}, {"Die", 4}}) &&

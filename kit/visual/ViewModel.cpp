@@ -35,11 +35,7 @@ GunFamily FamilyOfWeapon(const WeaponBehavior& w) {
 }  // namespace
 
 void ViewModel::Read(engine::FieldReader& r) {
-  r.Get("hipOffset", hipOffset);
-  r.Get("aimOffset", aimOffset);
-  r.Get("bobAmount", bobAmount);
-  r.Get("recoilAmount", recoilAmount);
-  r.Get("muzzleFlash", muzzleFlash);
+  NF_FIELDS(r, hipOffset, aimOffset, bobAmount, recoilAmount, muzzleFlash);
 }
 
 void ViewModel::Awake() { EnsureGun(); }

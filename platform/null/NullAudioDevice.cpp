@@ -18,7 +18,11 @@ VoiceId NullAudioDevice::Play(std::shared_ptr<const engine::AudioClip> clip,
   const engine::PlayParams params = engine::SanitiseParams(p);
   VoiceId id = _nextId++;
   if (_nextId == engine::kNoVoice) _nextId = 1;
-  _plays.push_back({clip->name, params, _time});
+  if (_keepPlays) {
+    if (_plays.size() >= kMaxPlays)
+      _plays.erase(_plays.begin(), _plays.begin() + static_cast<std::ptrdiff_t>(kMaxPlays / 2));
+    _plays.push_back({clip->name, params, _time});
+  }
   _voices[id] = Voice{std::move(clip), params, 0.0, false};
   return id;
 }
@@ -91,6 +95,12 @@ std::optional<engine::PlayParams> NullAudioDevice::VoiceParams(VoiceId v) const 
   const Voice* voice = Find(v);
   if (!voice) return std::nullopt;
   return voice->params;
+}
+
+std::size_t NullAudioDevice::LoopingVoiceCount() const {
+  std::size_t n = 0;
+  for (const auto& [id, voice] : _voices) n += voice.params.loop ? 1 : 0;
+  return n;
 }
 
 bool NullAudioDevice::IsPaused(VoiceId v) const {

@@ -1,8 +1,9 @@
 #pragma once
-// A silent audio device for headless runs and tests. It keeps every play for a test to read
-// back and simulates playback time: a voice plays until Update calls have advanced it through
-// its clip (faster at a higher pitch); looping voices play until stopped. Voice ids count up
-// from 1 in play order, so a test can name the voice of its n-th play.
+// A silent audio device for headless runs and tests. For a test it keeps the newest plays (at
+// most kMaxPlays) to read back; the game's own silent runs, which last for hours, keep none. It
+// simulates playback time: a voice plays until Update calls have advanced it through its clip
+// (faster at a higher pitch); looping voices play until stopped. Voice ids count up from 1 in
+// play order, so a test can name the voice of its n-th play.
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ namespace platform {
 
 class NullAudioDevice final : public engine::AudioDevice {
  public:
+  enum class PlayLog { Keep, Drop };
+  explicit NullAudioDevice(PlayLog log = PlayLog::Keep) : _keepPlays(log == PlayLog::Keep) {}
+
   struct PlayRecord {
     std::string clip;
     engine::PlayParams params;
@@ -33,6 +37,8 @@ class NullAudioDevice final : public engine::AudioDevice {
   void Update(float realDeltaSeconds) override;
   void PauseAll(bool paused) override;
 
+  static constexpr std::size_t kMaxPlays = 4096;
+  // Oldest first; when full, the older half is dropped.
   const std::vector<PlayRecord>& Plays() const { return _plays; }
   void ClearPlays() { _plays.clear(); }
 
@@ -41,6 +47,8 @@ class NullAudioDevice final : public engine::AudioDevice {
   bool IsPaused(engine::VoiceId v) const;
   bool AllPaused() const { return _allPaused; }
   std::size_t ActiveVoiceCount() const { return _voices.size(); }
+  // Voices that never end by themselves.
+  std::size_t LoopingVoiceCount() const;
   double Time() const { return _time; }
   glm::vec3 ListenerPosition() const { return _listenerPos; }
   glm::vec3 ListenerForward() const { return _listenerForward; }
@@ -59,6 +67,7 @@ class NullAudioDevice final : public engine::AudioDevice {
 
   std::map<engine::VoiceId, Voice> _voices;
   std::vector<PlayRecord> _plays;
+  bool _keepPlays;
   engine::VoiceId _nextId = 1;
   double _time = 0;
   bool _allPaused = false;

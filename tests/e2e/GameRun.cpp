@@ -26,7 +26,13 @@ std::string ScriptPath(const std::string& name) {
   return std::string(NF_SOURCE_DIR) + "/tests/e2e/scripts/" + name;
 }
 
-std::string GameRun::Log() const { return ReadFile(dataDir + "/ninefronts.log"); }
+// Oldest first: a long run's log has been moved aside into numbered files.
+std::string GameRun::Log() const {
+  const std::string path = dataDir + "/ninefronts.log";
+  std::string text;
+  for (int n = 3; n >= 1; --n) text += ReadFile(path + "." + std::to_string(n));
+  return text + ReadFile(path);
+}
 bool GameRun::LogHas(const std::string& text) const {
   return Log().find(text) != std::string::npos;
 }
@@ -34,11 +40,8 @@ bool GameRun::LogHas(const std::string& text) const {
 GameRun RunGame(const std::string& scriptText, std::vector<std::string> args,
                 const std::string& dataDirIn, bool headless) {
   GameRun run;
-  std::string tmpl = (fs::temp_directory_path() / "nf-e2e-XXXXXX").string();
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  const char* made = mkdtemp(buf.data());
-  const std::string work = made ? made : "/tmp";
+  run.work = std::make_shared<testsupport::TempDir>("nf-e2e");
+  const std::string work = run.work->String();
   run.dataDir = dataDirIn.empty() ? work + "/data" : dataDirIn;
   std::vector<std::string> argv = {NF_GAME_BINARY, "--data-dir", run.dataDir, "--fixed-step",
                                    "0.0166667"};

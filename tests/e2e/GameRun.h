@@ -1,8 +1,11 @@
 #pragma once
 // Runs the real game binary headless with a script, as a player's machine
 // would, and hands back what it left behind.
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/TempDir.h"
 
 namespace e2e {
 
@@ -10,6 +13,8 @@ struct GameRun {
   int exitCode = -1;
   std::string output;   // stdout and stderr
   std::string dataDir;  // the run's fresh data folder
+  // Holds the script and the fresh data folder; it goes with the last copy of the run.
+  std::shared_ptr<testsupport::TempDir> work;
   std::string Log() const;
   bool LogHas(const std::string& text) const;
 };

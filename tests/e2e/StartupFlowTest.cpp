@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "tests/e2e/GameRun.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 using e2e::RunGame;
@@ -88,9 +89,7 @@ TEST(StartupFlow, FailedExpectationNamesTheLine) {
 }
 
 TEST(StartupFlow, CorruptStoreIsMovedAsideAndTheGameGoesOn) {
-  const fs::path data =
-      fs::temp_directory_path() / ("nf-e2e-corrupt-" + std::to_string(::getpid()));
-  fs::remove_all(data);
+  const fs::path data = testsupport::CurrentTestDir() / "data";
   fs::create_directories(data);
   std::ofstream(data / "prefs.sqlite3") << "this is not a database";
   auto run = RunGame("wait-scene Start 20\nquit\n", {}, data.string());
@@ -101,7 +100,6 @@ TEST(StartupFlow, CorruptStoreIsMovedAsideAndTheGameGoesOn) {
       kept = e2e::ReadFile(e.path().string()) == "this is not a database";
   EXPECT_TRUE(kept);
   EXPECT_FALSE(e2e::PrefValue(data.string(), "weapon").empty());
-  fs::remove_all(data);
 }
 
 TEST(StartupFlow, MenuButtonsOpenAndCloseWindows) {

@@ -16,6 +16,7 @@
 #include "game/ui/GameUtility.h"
 #include "tests/game/hud/HudTestFixture.h"
 #include "tests/platform/gl/GlTestWindow.h"
+#include "tests/support/TempDir.h"
 
 namespace hudtest {
 namespace {
@@ -73,7 +74,7 @@ class HudScreens : public HudFixture {
     r.Render(frame);
     engine::Pixmap img;
     EXPECT_TRUE(r.ReadPixels(img));
-    const auto file = fs::temp_directory_path() / ("nf-hud-" + name + ".png");
+    const auto file = testsupport::CurrentTestDir() / (name + ".png");
     EXPECT_TRUE(engine::SavePng(file.string(), img));
     return img;
   }

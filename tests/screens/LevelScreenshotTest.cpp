@@ -11,7 +11,6 @@
 
 #include "app/GameApp.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/res/SceneFiles.h"
 #include "engine/scene3d/Camera.h"
@@ -19,13 +18,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIPainter.h"
 #include "game/frame/GameConst.h"
-#include "game/frame/GameValue.h"
 #include "game/hud/SimpleHUD.h"
 #include "game/hud/UIFinish.h"
 #include "game/hud/WeaponChooseInGame.h"
 #include "game/menus/PurchasePanel.h"
 #include "game/mission/GameController.h"
-#include "kit/npc/NpcRegistry.h"
 #include "kit/visual/ViewModel.h"
 #include "tests/screens/WorldShots.h"
 #include "tests/support/WorldFixture.h"
@@ -44,20 +41,10 @@ class LevelScreens : public testsupport::WorldFixture {
     WorldFixture::SetUp();
     worldshots::NeedWindow();
     if (IsSkipped() || HasFatalFailure()) return;
-    kit::NpcRegistry::Instance().Clear();
-    game::GameConst::GetInstance().ResetForTests();
-    game::GameValue::ResetForTests();
-    engine::Random::Seed(1);
     app::GameApp::RegisterAllComponents();
     engine::SceneManager::SetBuildList(app::GameApp::BuildList());
     engine::SceneManager::SetBuilder(engine::BuildSceneFromFile);
     engine::Canvas::SetScreenSize(kW, kH);
-  }
-  void TearDown() override {
-    WorldFixture::TearDown();
-    kit::NpcRegistry::Instance().Clear();
-    game::GameConst::GetInstance().ResetForTests();
-    game::GameValue::ResetForTests();
   }
 
   // The splash leaves the run-long objects; the map screen would leave map and level.

@@ -16,11 +16,13 @@
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponHolder.h"
+#include "kit/visual/CamoSurfaces.h"
 #include "kit/visual/SoldierFigure.h"
 #include "kit/visual/ViewModel.h"
 #include "tests/platform/gl/GlTestWindow.h"
 #include "tests/screens/WorldShots.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ class Screens3D : public testsupport::WorldFixture {
     WorldFixture::SetUp();
     worldshots::NeedWindow();
     if (IsSkipped() || HasFatalFailure()) return;
+    kit::AddCamoSurfaces();  // the uniforms, as the game's start-up adds them
   }
 
   static engine::MeshRenderer* Solid(const char* name, const char* mesh, glm::vec3 at,
@@ -144,9 +147,7 @@ class Screens3D : public testsupport::WorldFixture {
   }
 
   static std::string Tmp(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("nf-shot-" + std::to_string(::getpid()) + "-" + name))
-        .string();
+    return (testsupport::CurrentTestDir() / name).string();
   }
 
   engine::Sky sky;

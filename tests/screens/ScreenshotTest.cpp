@@ -9,6 +9,7 @@
 
 #include "engine/render/Pixmap.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -62,8 +63,7 @@ class Screens : public ::testing::Test {
     return s;
   }
   static std::string Tmp(const std::string& name) {
-    return (fs::temp_directory_path() / ("nf-shot-" + std::to_string(::getpid()) + "-" + name))
-        .string();
+    return (testsupport::CurrentTestDir() / name).string();
   }
 };
 

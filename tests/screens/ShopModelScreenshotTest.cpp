@@ -73,7 +73,6 @@ class ShopModelScreens : public testsupport::WorldFixture {
     WorldFixture::SetUp();
     worldshots::NeedWindow();
     if (IsSkipped() || HasFatalFailure()) return;
-    game::GameConst::GetInstance().ResetForTests();
     app::GameApp::RegisterAllComponents();
     engine::Canvas::SetScreenSize(kW, kH);
     store = engine::GameObject::Create("WeaponManager")->AddComponent<game::WeaponManager>();
@@ -82,11 +81,6 @@ class ShopModelScreens : public testsupport::WorldFixture {
     scaler->referenceResolution = {1334, 750};
     c->AddComponent<engine::Canvas>();
     canvas = c;
-  }
-  void TearDown() override {
-    engine::Time::SetTimeScale(1.0f);
-    WorldFixture::TearDown();
-    game::GameConst::GetInstance().ResetForTests();
   }
 
   static engine::Pixmap Draw(const std::string& name) {

@@ -15,6 +15,7 @@
 #include "engine/scene3d/SceneCollector.h"
 #include "engine/ui/UIPainter.h"
 #include "tests/platform/gl/GlTestWindow.h"
+#include "tests/support/TempDir.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -49,10 +50,7 @@ inline bool Render(const engine::RenderFrame& frame, const std::string& suite,
   auto& r = platform::testing::TestWindow().window->GetRenderer();
   r.Render(frame);
   const bool read = r.ReadPixels(img);
-  engine::SavePng((std::filesystem::temp_directory_path() /
-                   ("nf-" + suite + "-" + std::to_string(::getpid()) + "-" + name + ".png"))
-                      .string(),
-                  img);
+  engine::SavePng((testsupport::CurrentTestDir() / (suite + "-" + name + ".png")).string(), img);
   return read;
 }
 

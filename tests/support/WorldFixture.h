@@ -1,6 +1,7 @@
 #pragma once
-// A fresh, headless world for each test: empty scenes, clocks at zero, an
-// in-memory preference store, a silent audio device, fixed frames.
+// A headless world for each test: an in-memory preference store, a silent audio device, fixed
+// frames. The test starts from the reset of all static state (ResetEachTest.cpp); Clean empties
+// the world again, as the end of the test does.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,12 +23,12 @@ namespace testsupport {
 class WorldFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Clean();
     prefs = std::make_unique<engine::Preferences>(":memory:");
     engine::Preferences::SetCurrent(prefs.get());
     engine::AudioDevice::SetCurrent(&audio);
   }
   void TearDown() override {
+    // The world goes while the store and the audio device its objects may use are still here.
     Clean();
     engine::Preferences::SetCurrent(nullptr);
     engine::AudioDevice::SetCurrent(nullptr);

@@ -11,6 +11,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "tests/support/TempDir.h"
 
 namespace engine::testing_support {
 
@@ -41,10 +42,8 @@ class ScopedEnv {
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
-    std::string pattern = (std::filesystem::temp_directory_path() / "app-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = testsupport::CurrentTestDir() / "app";
+    std::filesystem::create_directories(dir);
     _wasEnabled = Log::Enabled();
     Log::SetEnabled(true);
     Log::SetObserver([this](Log::Level level, std::string_view text) {
@@ -55,8 +54,6 @@ class AppTest : public ::testing::Test {
     Log::SetObserver({});
     Log::SetEnabled(_wasEnabled);
     Application::ResetForTests();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
   }
 
   std::filesystem::path dir;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,17 @@ TEST_F(DeviceIdTest, UnwritableIdStillGivesAnId) {
   EXPECT_EQ(Application::DeviceUniqueIdentifier(), id);
   EXPECT_EQ(warnings.size(), 2u);  // unusable, then cannot save
   EXPECT_TRUE(fs::is_directory(idFile));
+}
+
+TEST_F(DeviceIdTest, ALinkAtTheTemporaryNameIsNotWrittenThrough) {
+  const fs::path victim = dir / "victim";
+  std::ofstream(victim) << "keep me";
+  fs::create_symlink(victim, dir / ("device-id.tmp-" + std::to_string(::getpid())));
+  std::string id = Application::DeviceUniqueIdentifier();
+  EXPECT_TRUE(IsId(id));
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+  EXPECT_EQ(warnings.size(), 1u);  // cannot save
 }
 
 }  // namespace

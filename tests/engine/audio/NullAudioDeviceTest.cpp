@@ -54,6 +54,34 @@ TEST(NullAudioDeviceTest, RecordsEachPlayWithItsParamsAndTime) {
   EXPECT_TRUE(device.IsPlaying(a)) << "clearing the record does not stop voices";
 }
 
+TEST(NullAudioDeviceTest, RecordKeepsTheNewestPlaysWithinItsCap) {
+  NullAudioDevice device;
+  const auto clip = ClipOf("Shot", 0.01f);
+  const std::size_t total = NullAudioDevice::kMaxPlays * 3 + 7;
+  for (std::size_t i = 0; i < total; ++i) {
+    PlayParams p;
+    p.volume = static_cast<float>(i % 100) / 100.0f;
+    device.Play(clip, p);
+    Advance(device, 0.01);
+    ASSERT_LE(device.Plays().size(), NullAudioDevice::kMaxPlays);
+  }
+  ASSERT_GE(device.Plays().size(), NullAudioDevice::kMaxPlays / 2);
+  // The newest play is last, and the record still reads in play order.
+  EXPECT_FLOAT_EQ(device.Plays().back().params.volume,
+                  static_cast<float>((total - 1) % 100) / 100.0f);
+  for (std::size_t i = 1; i < device.Plays().size(); ++i)
+    ASSERT_LT(device.Plays()[i - 1].atTime, device.Plays()[i].atTime);
+}
+
+TEST(NullAudioDeviceTest, TheGamesOwnDeviceKeepsNoRecordButStillPlays) {
+  NullAudioDevice device(NullAudioDevice::PlayLog::Drop);
+  const VoiceId v = device.Play(ClipOf("Shot", 1), {});
+  EXPECT_TRUE(device.Plays().empty());
+  EXPECT_TRUE(device.IsPlaying(v));
+  Advance(device, 1.1);
+  EXPECT_FALSE(device.IsPlaying(v));
+}
+
 TEST(NullAudioDeviceTest, VoiceLastsItsClipLengthOverPitch) {
   struct Case {
     float pitch;

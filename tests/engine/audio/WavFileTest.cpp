@@ -9,6 +9,7 @@
 
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -19,18 +20,13 @@ using Bytes = std::vector<std::uint8_t>;
 class WavFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _dir = fs::temp_directory_path() /
-           ("nf_wav_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(_dir);
-    fs::create_directories(_dir);
+    _dir = testsupport::CurrentTestDir();
     Log::SetObserver([this](Log::Level level, std::string_view text) {
       if (level != Log::Level::Info) _warnings.emplace_back(text);
     });
   }
   void TearDown() override {
     Log::SetObserver({});
-    fs::remove_all(_dir);
   }
 
   std::string Write(const std::string& name, const Bytes& bytes) {

@@ -57,7 +57,6 @@ class CallProbe : public Component {
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetEngine();
     Calls().clear();
     HooksLive() = true;
     _logWasEnabled = Log::Enabled();

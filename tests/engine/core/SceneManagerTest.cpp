@@ -18,7 +18,6 @@ class SceneLoadTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    _savedList = SceneManager::BuildList();
     SceneManager::SetBuildList({"Menu", "Battle"});
     SceneManager::SetBuilder([this](const std::string& name, Scene& into) {
       ++builds[name];
@@ -32,8 +31,7 @@ class SceneLoadTest : public EngineTest {
     TakeCalls();
   }
   void TearDown() override {
-    SceneManager::SetBuilder({});
-    SceneManager::SetBuildList(_savedList);
+    SceneManager::SetBuilder({});  // it points at this fixture
     EngineTest::TearDown();
   }
   static CallProbe* RootProbe(const std::string& scene) {
@@ -41,9 +39,6 @@ class SceneLoadTest : public EngineTest {
     return g ? g->GetComponent<CallProbe>() : nullptr;
   }
   std::map<std::string, int> builds;
-
- private:
-  std::vector<std::string> _savedList;
 };
 
 TEST_F(SceneLoadTest, LoadSceneSwapsAtTheEndOfTheFrame) {

@@ -18,6 +18,10 @@
 
 namespace engine::physicstest {
 
+// Two layers as the game numbers them; to the engine they are only numbers.
+constexpr int kLayerPlayer = 11;
+constexpr int kLayerSoldier = 13;
+
 constexpr float kStep = 0.02f;  // the default fixed step: one step per frame
 
 // Writes down every trigger call its object gets, as "Enter Other".
@@ -36,7 +40,6 @@ class TriggerLog : public Component {
 
 class PhysicsTest : public ::testing::Test {
  protected:
-  void SetUp() override { Clean(); }
   void TearDown() override { Clean(); }
   static void Clean() {
     World::Instance().Reset();

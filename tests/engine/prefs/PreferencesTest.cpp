@@ -11,11 +11,13 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -59,20 +61,19 @@ class RawDb {
 class PreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = testsupport::CurrentTestDir() / "prefs";
+    fs::create_directories(dir);
     path = (dir / "prefs.sqlite3").string();
     wasEnabled = Log::Enabled();
     Log::SetEnabled(true);
     Log::SetObserver([this](Log::Level level, std::string_view text) {
       if (level == Log::Level::Error) errors.emplace_back(text);
+      if (level == Log::Level::Warning) warnings.emplace_back(text);
     });
   }
   void TearDown() override {
     Log::SetObserver({});
     Log::SetEnabled(wasEnabled);
-    fs::remove_all(dir);
   }
 
   std::vector<fs::path> BrokenFiles() const {
@@ -92,7 +93,17 @@ class PreferencesTest : public ::testing::Test {
 
   fs::path dir;
   std::string path;
+  // Lines that name `key` in quotes.
+  static std::vector<std::string> LinesAbout(const std::vector<std::string>& lines,
+                                             const std::string& key) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines)
+      if (line.find("'" + key + "'") != std::string::npos) found.push_back(line);
+    return found;
+  }
+
   std::vector<std::string> errors;
+  std::vector<std::string> warnings;
   bool wasEnabled = true;
 };
 
@@ -154,15 +165,51 @@ TEST_F(PreferencesTest, MismatchedOrOddValuesGiveTheDefault) {
       "('int-wide', 'int', 1099511627776), ('int-null', 'int', NULL),"
       "('float-whole', 'float', 2), ('float-wide', 'float', 1e300),"
       "('string-blob', 'string', x'41'), ('odd-type', 'bogus', 1), ('caps', 'INT', 1)");
-  EXPECT_EQ(prefs.GetInt("int-text", -1), -1);
-  EXPECT_EQ(prefs.GetInt("int-real", -1), -1);
-  EXPECT_EQ(prefs.GetInt("int-wide", -1), -1);
-  EXPECT_EQ(prefs.GetInt("int-null", -1), -1);
   EXPECT_EQ(prefs.GetFloat("float-whole", -1.0f), 2.0f);
-  EXPECT_EQ(prefs.GetFloat("float-wide", -1.0f), -1.0f);
-  EXPECT_EQ(prefs.GetString("string-blob", "d"), "d");
-  EXPECT_EQ(prefs.GetInt("odd-type", -1), -1);
-  EXPECT_EQ(prefs.GetInt("caps", -1), -1);
+  prefs.SetString("huge", std::string(1 << 20, 'x'));
+
+  // Each unusable value gives the default and one line: key, what is stored, what was used.
+  struct Case {
+    const char* key;
+    char reading;  // 'i'nt, 'f'loat, 's'tring
+    const char* stored;
+    const char* used;
+  };
+  const Case cases[] = {
+      {"text", 'i', "type 'string', text '5'", "the default -1"},
+      {"number", 'f', "type 'int', integer 5", "the default -1"},
+      {"fraction", 'i', "type 'float', real 2.5", "the default -1"},
+      {"int-text", 'i', "type 'int', text 'abc'", "the default -1"},
+      {"int-real", 'i', "type 'int', real 3.5", "the default -1"},
+      {"int-wide", 'i', "type 'int', integer 1099511627776", "the default -1"},
+      {"int-null", 'i', "type 'int', NULL", "the default -1"},
+      {"float-wide", 'f', "type 'float', real 1e+300", "the default -1"},
+      {"string-blob", 's', "type 'string', a blob of 1 bytes", "the default 'd'"},
+      {"odd-type", 'i', "type 'bogus', integer 1", "the default -1"},
+      {"caps", 'i', "type 'INT', integer 1", "the default -1"},
+      {"huge", 'i', "(1048576 bytes)", "the default -1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    for (int twice = 0; twice < 2; ++twice) {
+      switch (c.reading) {
+        case 'i':
+          EXPECT_EQ(prefs.GetInt(c.key, -1), -1);
+          break;
+        case 'f':
+          EXPECT_EQ(prefs.GetFloat(c.key, -1.0f), -1.0f);
+          break;
+        default:
+          EXPECT_EQ(prefs.GetString(c.key, "d"), "d");
+      }
+    }
+    std::vector<std::string> lines = LinesAbout(warnings, c.key);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(c.stored), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(c.used), std::string::npos) << lines[0];
+    EXPECT_LT(lines[0].size(), 500u) << "a stored value is cut in the log";
+  }
+  EXPECT_TRUE(LinesAbout(warnings, "float-whole").empty());
   EXPECT_TRUE(errors.empty());
 }
 
@@ -204,6 +251,11 @@ TEST_F(PreferencesTest, KeysAreStoredLiterally) {
     SCOPED_TRACE(keys[i].substr(0, 40));
     EXPECT_EQ(prefs.GetInt(keys[i], -1), static_cast<int>(i) + 100);
   }
+  // A null key is not the empty one: refused, and the empty key keeps its value.
+  prefs.SetInt(std::string_view(), 1);
+  prefs.DeleteKey(std::string_view());
+  EXPECT_EQ(prefs.GetInt("", -1), 107);
+  EXPECT_EQ(warnings.size(), 2u);
   EXPECT_FALSE(prefs.HasKey("it"));  // no pattern matching on keys
   RawDb raw(path);
   EXPECT_EQ(raw.Rows("SELECT count(*) FROM prefs"),
@@ -235,6 +287,19 @@ const BrokenCase kBrokenCases[] = {
        RawDb raw(aside.string());
        EXPECT_EQ(raw.Rows("SELECT name, data FROM prefs"), std::vector<std::string>{"v|kept"});
      }},
+    {"other tables and no prefs table",
+     [](const std::string& path) {
+       RawDb raw(path);
+       raw.Exec("CREATE TABLE scores(v INTEGER); INSERT INTO scores VALUES (42)");
+     },
+     [](const fs::path& aside) {
+       // Left exactly as it was: no prefs table added, its journal mode unchanged.
+       RawDb raw(aside.string());
+       EXPECT_EQ(raw.Rows("SELECT v FROM scores"), std::vector<std::string>{"42"});
+       EXPECT_EQ(raw.Rows("SELECT count(*) FROM sqlite_master WHERE name = 'prefs'"),
+                 std::vector<std::string>{"0"});
+       EXPECT_EQ(raw.Rows("PRAGMA journal_mode"), std::vector<std::string>{"delete"});
+     }},
     {"value column with an affinity",
      [](const std::string& path) {
        RawDb raw(path);
@@ -245,6 +310,46 @@ const BrokenCase kBrokenCases[] = {
      [](const fs::path& aside) {
        RawDb raw(aside.string());
        EXPECT_EQ(raw.Rows("SELECT key FROM prefs"), std::vector<std::string>{"k"});
+     }},
+    // Found by fuzzing: without a prefs table the file went unchecked and was switched to WAL
+    // before the damage showed, so what was moved aside was no longer what had been there.
+    {"damaged file without prefs",
+     [](const std::string& path) {
+       {
+         RawDb raw(path);
+         raw.Exec("PRAGMA page_size=512; CREATE TABLE scores(v INTEGER); INSERT INTO scores "
+                  "VALUES (42)");
+       }
+       std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+       file.seekp(32);  // first freelist page: far beyond the file
+       file.write("\x00\x00\xfe\xff\x00\x00\x00\x01", 8);
+     },
+     [](const fs::path& aside) {
+       std::ifstream in(aside, std::ios::binary);
+       const std::string bytes(std::istreambuf_iterator<char>(in), {});
+       ASSERT_EQ(bytes.size(), 1024u);
+       EXPECT_EQ(bytes.substr(18, 2), std::string("\x01\x01", 2));  // not switched to WAL
+       EXPECT_EQ(bytes.substr(32, 4), std::string("\x00\x00\xfe\xff", 4));
+     }},
+    // Found by fuzzing: the key index lost a row, which the quick check does not see, and the
+    // saved value read as absent.
+    {"key index missing a row",
+     [](const std::string& path) {
+       {
+         RawDb raw(path);
+         raw.Exec("PRAGMA page_size=512; CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT "
+                  "NULL, value); INSERT INTO prefs VALUES ('Money', 'int', 8000)");
+       }
+       std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+       const std::string bytes(std::istreambuf_iterator<char>(file), {});
+       const auto at = bytes.find("Money", 2 * 512);  // page 3: the key index
+       ASSERT_NE(at, std::string::npos);
+       file.seekp(static_cast<std::streamoff>(at + 4));
+       file.write("x", 1);
+     },
+     [](const fs::path& aside) {
+       RawDb raw(aside.string());
+       EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs"), std::vector<std::string>{"Money|8000"});
      }},
 };
 
@@ -281,23 +386,9 @@ TEST_F(PreferencesTest, EachBrokenFileGetsItsOwnName) {
   EXPECT_EQ(contents, (std::vector<std::string>{"first", "second", "third"}));
 }
 
-TEST_F(PreferencesTest, ADatabaseWithoutPrefsKeepsItsOtherTables) {
-  {
-    RawDb raw(path);
-    raw.Exec("CREATE TABLE scores(v INTEGER); INSERT INTO scores VALUES (42)");
-  }
-  {
-    Preferences prefs(path);
-    prefs.SetInt("k", 1);
-  }
-  EXPECT_TRUE(BrokenFiles().empty());
-  RawDb raw(path);
-  EXPECT_EQ(raw.Rows("SELECT v FROM scores"), std::vector<std::string>{"42"});
-  EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'k'"), std::vector<std::string>{"1"});
-}
-
 TEST_F(PreferencesTest, AnUnopenablePathFallsBackToMemory) {
-  for (std::string bad : {(dir / "missing-folder" / "prefs.sqlite3").string(), dir.string()}) {
+  for (const std::string& bad :
+       {(dir / "missing-folder" / "prefs.sqlite3").string(), dir.string()}) {
     SCOPED_TRACE(bad);
     errors.clear();
     Preferences prefs(bad);
@@ -311,23 +402,166 @@ TEST_F(PreferencesTest, AnUnopenablePathFallsBackToMemory) {
   EXPECT_TRUE(fs::is_directory(dir));
 }
 
-TEST_F(PreferencesTest, FailedAndRefusedWritesKeepTheOldValue) {
-  Preferences prefs(path);
-  prefs.SetInt("volume", 3);
-  prefs.SetFloat("gamma", 1.5f);
-  {
-    // Stands in for a failing disk: every insert is rejected.
-    RawDb raw(path);
-    raw.Exec(
-        "CREATE TRIGGER reject BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no room'); END");
-  }
-  prefs.SetInt("volume", 9);
-  EXPECT_EQ(prefs.GetInt("volume"), 3);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("no room"), std::string::npos) << errors[0];
+// Stands in for a full disk: the file takes no new row.
+constexpr const char* kRejectInserts =
+    "CREATE TRIGGER reject BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk is full'); END";
 
-  prefs.SetFloat("gamma", NAN);
-  EXPECT_EQ(prefs.GetFloat("gamma"), 1.5f);
+TEST_F(PreferencesTest, AChangeTheFileRefusesIsKeptAndWrittenWithTheNextOne) {
+  auto prefs = std::make_unique<Preferences>(path);
+  prefs->SetInt("volume", 3);
+  prefs->SetFloat("gamma", 1.5f);
+  RawDb raw(path);
+  raw.Exec(kRejectInserts);
+  for (int i = 0; i < 50; ++i) prefs->SetInt("volume", 10 + i);
+  prefs->DeleteKey("gamma");
+  EXPECT_TRUE(prefs->SaveFailing());
+  EXPECT_EQ(prefs->UnsavedChanges(), 2u);
+  // The game goes on with its changes; the file keeps the last saved state.
+  EXPECT_EQ(prefs->GetInt("volume"), 59);
+  EXPECT_FALSE(prefs->HasKey("gamma"));
+  EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs ORDER BY key"),
+            (std::vector<std::string>{"gamma|1.5", "volume|3"}));
+  ASSERT_EQ(errors.size(), 1u) << "one line per outage, not per change";
+  EXPECT_NE(errors[0].find("disk is full"), std::string::npos) << errors[0];
+
+  raw.Exec("DROP TRIGGER reject");
+  prefs->SetString("name", "x");
+  EXPECT_FALSE(prefs->SaveFailing());
+  EXPECT_EQ(prefs->UnsavedChanges(), 0u);
+  EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs ORDER BY key"),
+            (std::vector<std::string>{"name|x", "volume|59"}));
+
+  prefs->SetFloat("gamma", NAN);  // refused outright
+  EXPECT_FALSE(prefs->HasKey("gamma"));
+
+  // Still refused when the store closes: said once more, and the file keeps its state.
+  raw.Exec(kRejectInserts);
+  prefs->SetInt("volume", 1);
+  prefs.reset();
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_NE(errors[2].find("are lost"), std::string::npos) << errors[2];
+  EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'volume'"),
+            std::vector<std::string>{"59"});
+}
+
+TEST_F(PreferencesTest, ATransactionCommitsTogetherOrNotAtAll) {
+  Preferences prefs(path);
+  RawDb raw(path);
+  prefs.SetInt("PlayerMoney", 1000000);
+  auto fileRows = [&] { return raw.Rows("SELECT key, value FROM prefs ORDER BY key"); };
+  {
+    PrefsTransaction purchase(prefs);
+    prefs.SetInt("PlayerMoney", 992000);
+    {
+      PrefsTransaction ownership(prefs);  // joins the purchase
+      prefs.SetString("weapon", "111");
+      EXPECT_TRUE(ownership.Commit());
+    }
+    EXPECT_EQ(prefs.GetInt("PlayerMoney"), 992000) << "reads inside see the writes";
+    EXPECT_EQ(prefs.GetString("weapon"), "111");
+    EXPECT_EQ(fileRows(), std::vector<std::string>{"PlayerMoney|1000000"});
+  }  // never committed: rolled back
+  EXPECT_EQ(prefs.GetInt("PlayerMoney"), 1000000);
+  EXPECT_FALSE(prefs.HasKey("weapon"));
+
+  {
+    PrefsTransaction purchase(prefs);
+    prefs.SetInt("PlayerMoney", 992000);
+    { PrefsTransaction abandoned(prefs); }  // an inner scope that gives up takes it all down
+    prefs.SetString("weapon", "111");
+    EXPECT_FALSE(purchase.Commit());
+  }
+  EXPECT_EQ(fileRows(), std::vector<std::string>{"PlayerMoney|1000000"});
+
+  {
+    PrefsTransaction purchase(prefs);
+    prefs.SetInt("PlayerMoney", 992000);
+    prefs.SetString("weapon", "111");
+    EXPECT_TRUE(purchase.Commit());
+  }
+  EXPECT_EQ(fileRows(), (std::vector<std::string>{"PlayerMoney|992000", "weapon|111"}));
+
+  {
+    PrefsTransaction reset(prefs);
+    prefs.DeleteAll();
+    prefs.SetInt("fresh", 1);
+    EXPECT_FALSE(prefs.HasKey("weapon"));
+    EXPECT_TRUE(reset.Commit());
+  }
+  EXPECT_EQ(fileRows(), std::vector<std::string>{"fresh|1"});
+
+  // A file that refuses part of a transaction gets none of it.
+  raw.Exec(
+      "CREATE TRIGGER reject BEFORE INSERT ON prefs WHEN NEW.key = 'weapon' BEGIN "
+      "SELECT RAISE(ABORT, 'disk is full'); END");
+  {
+    PrefsTransaction purchase(prefs);
+    prefs.SetInt("PlayerMoney", 5);
+    prefs.SetString("weapon", "1");
+    purchase.Commit();
+  }
+  EXPECT_EQ(fileRows(), std::vector<std::string>{"fresh|1"});
+  EXPECT_EQ(prefs.GetInt("PlayerMoney"), 5);
+}
+
+TEST_F(PreferencesTest, AProcessDyingInsideATransactionLeavesTheOldState) {
+  { Preferences(path).SetInt("PlayerMoney", 1000000); }
+  for (bool commit : {false, true}) {
+    SCOPED_TRACE(commit ? "after the commit" : "before the commit");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Preferences prefs(path);
+      PrefsTransaction purchase(prefs);
+      prefs.SetInt("PlayerMoney", 992000);
+      prefs.SetString("weapon", "111");
+      if (commit) purchase.Commit();
+      _exit(0);  // no destructor runs, as when the process is killed
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    Preferences prefs(path);
+    EXPECT_EQ(prefs.GetInt("PlayerMoney"), commit ? 992000 : 1000000);
+    EXPECT_EQ(prefs.HasKey("weapon"), commit);
+  }
+}
+
+TEST_F(PreferencesTest, AFileAnotherProgramIsWritingStaysTheStore) {
+  Preferences(path).SetInt("PlayerMoney", 5);
+  RawDb raw(path);
+  raw.Exec("PRAGMA journal_mode=DELETE");
+  raw.Exec("BEGIN IMMEDIATE; INSERT INTO prefs VALUES ('tool', 'int', 1)");
+  // Readable, but the switch to WAL has to wait: the session must not go to memory for that.
+  Preferences prefs(path);
+  EXPECT_FALSE(prefs.InMemory());
+  EXPECT_FALSE(prefs.SaveFailing());
+  EXPECT_EQ(prefs.GetInt("PlayerMoney"), 5);
+  raw.Exec("COMMIT");
+  prefs.SetInt("PlayerMoney", 6);
+  EXPECT_FALSE(prefs.SaveFailing());
+  EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs ORDER BY key"),
+            (std::vector<std::string>{"PlayerMoney|6", "tool|1"}));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PreferencesTest, ASecondStoreOnTheSameFilePlaysFromACopyAndSavesNothing) {
+  Preferences first(path);
+  first.SetInt("PlayerMoney", 7);
+  {
+    Preferences second(path);
+    EXPECT_TRUE(second.InMemory());
+    EXPECT_TRUE(second.SaveFailing());
+    EXPECT_EQ(second.GetInt("PlayerMoney"), 7);
+    second.SetInt("PlayerMoney", 99);
+    EXPECT_EQ(second.GetInt("PlayerMoney"), 99);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("in use by another game"), std::string::npos) << errors[0];
+  }
+  EXPECT_EQ(first.GetInt("PlayerMoney"), 7);
+  first.SetInt("PlayerMoney", 8);
+  EXPECT_FALSE(first.SaveFailing());
+  EXPECT_TRUE(BrokenFiles().empty());
+  EXPECT_EQ(RawDb(path).Rows("SELECT value FROM prefs"), std::vector<std::string>{"8"});
 }
 
 TEST_F(PreferencesTest, AReturnedWriteSurvivesTheProcessDying) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Pixmap.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -12,17 +13,13 @@ namespace {
 class ImageFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("nf_image_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
+    dir = testsupport::CurrentTestDir();
     Log::SetObserver([this](Log::Level level, std::string_view) {
       if (level == Log::Level::Error) ++errors;
     });
   }
   void TearDown() override {
     Log::SetObserver({});
-    std::filesystem::remove_all(dir);
   }
   std::filesystem::path dir;
   int errors = 0;

@@ -16,23 +16,14 @@ class ContentBuildTest : public ContentTest {
  protected:
   void SetUp() override {
     ContentTest::SetUp();
-    _savedList = SceneManager::BuildList();
     SceneManager::SetBuildList({"Level"});
     SceneManager::SetBuilder(BuildSceneFromFile);
-  }
-  void TearDown() override {
-    SceneManager::SetBuilder({});
-    SceneManager::SetBuildList(_savedList);
-    ContentTest::TearDown();
   }
   // Loads the scene file "Level" written by the test.
   void LoadLevel(const std::string& json) {
     WriteScene("Level", json);
     ASSERT_TRUE(SceneManager::LoadNow("Level"));
   }
-
- private:
-  std::vector<std::string> _savedList;
 };
 
 bool Near(const glm::vec3& a, const glm::vec3& b) {

@@ -15,6 +15,7 @@
 #include "engine/res/Resources.h"
 #include "engine/res/SceneFiles.h"
 #include "tests/engine/core/EngineTest.h"
+#include "tests/support/TempDir.h"
 
 namespace engine::enginetest {
 
@@ -34,12 +35,7 @@ class FieldsProbe : public Component {
   Gait gait = Gait::Idle;
   void Read(FieldReader& r) override {
     r.Require("count", count);
-    r.Get("speed", speed);
-    r.Get("label", label);
-    r.Get("armed", armed);
-    r.Get("offset", offset);
-    r.Get("tint", tint);
-    r.Get("steps", steps);
+    NF_FIELDS(r, speed, label, armed, offset, tint, steps);
     r.GetEnum<Gait>("gait", gait, [](std::string_view s) -> std::optional<Gait> {
       if (s == "Idle") return Gait::Idle;
       if (s == "Run") return Gait::Run;
@@ -56,9 +52,7 @@ class LinkProbe : public Component {
   Ref<FieldsProbe> fields;
   std::vector<Ref<GameObject>> list;
   void Read(FieldReader& r) override {
-    r.Ref("target", target);
-    r.RefComponent("fields", fields);
-    r.RefList("list", list);
+    NF_FIELDS(r, target, fields, list);
   }
 };
 
@@ -84,25 +78,12 @@ class ContentTest : public EngineTest {
     ComponentRegistry::Register<RequiredRefProbe>();
     ComponentRegistry::Register<MuzzleProbe>({"Muzzle"});
 
-    std::string pattern = (std::filesystem::temp_directory_path() / "content-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = testsupport::CurrentTestDir() / "content";
     std::filesystem::create_directories(dir / "Resources");
     std::filesystem::create_directories(dir / "Scenes");
-    _savedRoots = Resources::Roots();
-    const std::string probe = SceneFile("x");  // "<folder>/x.json"
-    _savedScenes = probe.substr(0, probe.size() - std::string("/x.json").size());
     Resources::SetRoots({(dir / "Resources").string()});
     SetScenesFolder((dir / "Scenes").string());
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Resources::SetRoots(_savedRoots);
-    SetScenesFolder(_savedScenes);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-
   void Write(const std::filesystem::path& rel, const std::string& text) {
     const auto file = dir / rel;
     std::filesystem::create_directories(file.parent_path());
@@ -117,10 +98,6 @@ class ContentTest : public EngineTest {
   }
 
   std::filesystem::path dir;
-
- private:
-  std::vector<std::string> _savedRoots;
-  std::string _savedScenes;
 };
 
 }  // namespace engine::enginetest

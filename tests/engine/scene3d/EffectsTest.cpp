@@ -14,14 +14,6 @@ namespace {
 
 class EffectsTest : public testsupport::WorldFixture {
  protected:
-  void SetUp() override {
-    WorldFixture::SetUp();
-    fx().Clear();
-  }
-  void TearDown() override {
-    fx().Clear();
-    WorldFixture::TearDown();
-  }
   static Effects& fx() { return Effects::Instance(); }
   static Scene3D Drawn() {
     Scene3D s;

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextTypes.h"
+#include "tests/support/TempDir.h"
 
 namespace engine::testing_text {
 
@@ -63,18 +64,15 @@ class WarningCapture {
   std::vector<std::string> lines;
 };
 
-// A fresh folder under the system temp dir, removed afterwards.
+// A fresh folder, removed afterwards unless the test failed.
 class TempDir {
  public:
-  explicit TempDir(const std::string& name)
-      : path(std::filesystem::temp_directory_path() / ("nf_text_" + name)) {
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
+  explicit TempDir(const std::string& name) : _dir("nf-text-" + name), path(_dir.Path()) {}
+
+ private:
+  testsupport::TempDir _dir;
+
+ public:
   std::filesystem::path path;
 };
 

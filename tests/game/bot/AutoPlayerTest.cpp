@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "game/bot/BotSwitch.h"
 #include "kit/npc/NpcAI.h"
 #include "kit/shooter/CameraLook.h"
@@ -19,8 +18,6 @@ class AutoPlayerTest : public testsupport::WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    engine::Random::Seed(1);
-    game::AutoPlayer::Install();
     player = engine::GameObject::Create("Player");
     player->SetTag("Player");
     input = player->AddComponent<kit::InputSource>();

@@ -12,10 +12,7 @@ using bottest::Sim;
 
 namespace {
 
-class BotBrainTest : public ::testing::Test {
- protected:
-  void SetUp() override { engine::Random::Seed(1); }
-};
+using BotBrainTest = ::testing::Test;
 
 float YawErrorTo(const Sim& sim, glm::vec3 target) {
   const glm::vec3 to = target - sim.Eye();

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/data/ArchiveData.h"
 #include "game/data/WeaponManager.h"
+#include "game/services/GamesServices.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -68,11 +69,15 @@ TEST_F(WeaponManagerTest, FirstStoreStaysTheInstanceAndUploadNeedsTheService) {
   auto* first = MakeStore();
   MakeStore();
   EXPECT_EQ(game::WeaponManager::Instance(), first);
-  int uploads = 0;
-  game::WeaponManager::cloudSaver = [&] { ++uploads; };
+  struct Counting : game::GamesServices {
+    int uploads = 0;
+    void SaveToCloud() override { ++uploads; }
+  } services;
+  int& uploads = services.uploads;
+  game::GamesServices::Set(&services);
   first->Save2File(true);
   first->Save2File(false);
-  game::WeaponManager::cloudSaver = nullptr;
+  game::GamesServices::Set(nullptr);
   EXPECT_EQ(uploads, 1);
 }
 

@@ -9,13 +9,7 @@
 
 namespace {
 
-class ButtonClickTest : public testsupport::WorldFixture {
- protected:
-  void TearDown() override {
-    kit::TweenEventDispatcher::Instance().Clear();
-    WorldFixture::TearDown();
-  }
-};
+using ButtonClickTest = testsupport::WorldFixture;
 
 TEST_F(ButtonClickTest, DispatchesItsEventPlaysItsClipAndLogs) {
   struct Case {

@@ -11,14 +11,8 @@ namespace {
 
 class GameConstTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::Preferences::SetCurrent(&_prefs);
-    _const.ResetForTests();
-  }
-  void TearDown() override {
-    _const.ResetForTests();
-    engine::Preferences::SetCurrent(nullptr);
-  }
+  void SetUp() override { engine::Preferences::SetCurrent(&_prefs); }
+  void TearDown() override { engine::Preferences::SetCurrent(nullptr); }
 
   engine::Preferences _prefs{":memory:"};
   GameConst& _const = GameConst::GetInstance();

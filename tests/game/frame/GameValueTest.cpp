@@ -5,11 +5,7 @@
 namespace game {
 namespace {
 
-class GameValueTest : public ::testing::Test {
- protected:
-  void SetUp() override { GameValue::ResetForTests(); }
-  void TearDown() override { GameValue::ResetForTests(); }
-};
+using GameValueTest = ::testing::Test;
 
 TEST_F(GameValueTest, UnknownMapHasSafeValues) {
   EXPECT_EQ(GameValue::GetMapLevelCount(3), 0);

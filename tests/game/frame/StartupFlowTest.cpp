@@ -49,15 +49,9 @@ class SceneFlow : public testsupport::WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    kit::TweenEventDispatcher::Instance().Clear();
     app::GameApp::RegisterAllComponents();
     engine::SceneManager::SetBuildList(app::GameApp::BuildList());
     engine::SceneManager::SetBuilder(engine::BuildSceneFromFile);
-    game::GameValue::ResetForTests();
-  }
-  void TearDown() override {
-    WorldFixture::TearDown();
-    kit::TweenEventDispatcher::Instance().Clear();
   }
   static float MarkerX() {
     auto* m = engine::GameObject::Find("Image_SliderContent");

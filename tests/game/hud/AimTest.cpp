@@ -6,6 +6,7 @@
 #include "game/hud/UICrossHair.h"
 #include "kit/npc/CharacterDamage.h"
 #include "kit/npc/NpcAI.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "tests/game/hud/HudTestFixture.h"
 
 namespace hudtest {
@@ -24,7 +25,7 @@ class AimTest : public HudFixture {
     ai->SetEnabled(false);
     enemy->transform()->SetPosition({0, 0, 10});
     auto* hitBox = engine::GameObject::Create("Chest", enemy->transform());
-    hitBox->SetLayer(engine::kLayerEnemyHit);
+    hitBox->SetLayer(kit::kLayerEnemyHit);
     hitBox->AddComponent<engine::BoxCollider>()->size = glm::vec3(0.8f, 1.6f, 0.5f);
     enemy->SetActive(true);
     auto* labelObj = engine::GameObject::Create("Label", canvas->transform());
@@ -75,7 +76,7 @@ TEST_F(AimTest, CrosshairEasesAThirdPerFrameAndTurnsOnlyWithAimAssist) {
   auto* hairObj = engine::GameObject::Create("CrossHair", canvas->transform());
   hairObj->SetActive(false);
   auto* hair = hairObj->AddComponent<game::UICrossHair>();
-  hair->EnemyMask = engine::LayerBit(engine::kLayerEnemyHit);
+  hair->EnemyMask = engine::LayerBit(kit::kLayerEnemyHit);
   hair->player = engine::Ref<kit::PlayerController>(player);
   hair->smoothLook = engine::Ref<kit::CameraLook>(look);
   hairObj->SetActive(true);

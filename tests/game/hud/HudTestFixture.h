@@ -25,12 +25,9 @@
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/CameraLook.h"
 #include "kit/shooter/PlayerController.h"
-#include "kit/shooter/ShooterHooks.h"
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponHolder.h"
 #include "kit/touch/TouchControls.h"
-#include "kit/tween/TweenEventDispatcher.h"
-#include "kit/tween/Tweens.h"
 #include "tests/game/menus/ShopTestFixture.h"
 
 namespace hudtest {
@@ -49,22 +46,14 @@ class HudFixture : public game::testutil::ShopTest {
     ComponentRegistry::Register<game::ButtonClick>();
     ComponentRegistry::Register<game::GameManager>();
     game::RegisterHudComponents();
-    kit::TouchControls::Instance().ResetForTests();
     kit::TouchControls::Instance().SetBindings(kit::KeyBindings::Defaults());
-    kit::TweenEventDispatcher::Instance().Clear();
     game::GameValue::staus = game::GameStatu::InGame;
-    // A level loaded by an earlier test leaves the game's hooks in; these tests own the guns.
-    kit::ShooterHooks::Clear();
+    // The level's own holder answers the shop, not the shop tests' stand-in.
+    game::IWeaponHolder::SetStandIn(nullptr);
   }
   void TearDown() override {
-    kit::Tweens::KillAll();
-    kit::ShooterHooks::Clear();
-    game::GameController::instance = nullptr;
-    engine::Time::SetTimeScale(1.0f);
+    game::GameController::instance = nullptr;  // it goes with the fixture
     ShopTest::TearDown();
-    kit::TouchControls::Instance().ResetForTests();
-    kit::TweenEventDispatcher::Instance().Clear();
-    game::GameValue::staus = game::GameStatu::Init;
   }
 
   // A player with `guns` usable guns numbered 0.., gun 0 in hand, and the main camera.

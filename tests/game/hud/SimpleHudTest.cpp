@@ -4,6 +4,7 @@
 #include "game/frame/GameTypes.h"
 #include "game/hud/SimpleHUD.h"
 #include "game/ui/GameUtility.h"
+#include "kit/tween/TweenEventDispatcher.h"
 #include "tests/game/hud/HudTestFixture.h"
 
 namespace hudtest {

@@ -1,6 +1,6 @@
 #pragma once
 // The real map screen template under a canvas, with every component registered, a fresh
-// store and the run flags object; services that do not exist yet stay unwired.
+// store and the run flags object; services that do not exist yet keep their defaults.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +17,6 @@
 #include "game/frame/GameConst.h"
 #include "game/frame/LoadingOnces.h"
 #include "game/menus/AssetCoin.h"
-#include "game/menus/HubServices.h"
 #include "game/menus/MapChooseBtn.h"
 #include "game/menus/MapChoosePlane.h"
 #include "game/menus/MapLevelPlane.h"
@@ -34,23 +33,8 @@ class HubTest : public testsupport::WorldFixture {
     WorldFixture::SetUp();
     engine::RegisterEngineComponents();
     RegisterGameComponents();
-    EventDispatcher::GetInstance().GetEventManagerInstance().Clear();
-    GameConst::GetInstance().ResetForTests();
-    ResourceManager::GetInstance().ClearCache();
-    HubServices::Reset();
-    AssetCoin::ForgetShownBalance();
-    ShopAds::rewardedVideoLoaded = nullptr;
-    ShopAds::showRewardVedio = nullptr;
-    GameConfig::screenWidth = 0.0f;
-    GameConfig::realScreenWidth = 1334.0f;
     canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
-  }
-  void TearDown() override {
-    HubServices::Reset();
-    GameConst::GetInstance().ResetForTests();
-    WorldFixture::TearDown();
-    EventDispatcher::GetInstance().GetEventManagerInstance().Clear();
   }
 
   // The run flags as the splash leaves them; `setup` runs before the object wakes.

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <set>
 #include <string>
@@ -9,9 +12,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ModelView.h"
 #include "game/data/ArchiveData.h"
+#include "game/frame/GameManager.h"
 #include "game/frame/LoadingOnces.h"
 #include "game/menus/ShopPlane.h"
+#include "game/services/GamesServices.h"
 #include "tests/game/menus/ShopTestFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace game {
 namespace {
@@ -193,6 +199,71 @@ TEST_F(ShopPlaneTest, ExactlyEnoughCoinsBuysTheGunAndSavesOwnershipWithUpload) {
   EXPECT_EQ(uploads, 1);
 }
 
+// A store file in a folder of its own.
+struct StoreFile {
+  testsupport::TempDir dir{"shop-store"};
+  std::string path = (dir / "prefs.sqlite3").string();
+  // The state before the purchase: a million coins and the starting guns.
+  void Seed() const {
+    engine::Preferences prefs(path);
+    prefs.SetInt("PlayerMoney", 1000000);
+    prefs.SetString(WeaponManager::kOwnershipKey, "11000");
+  }
+  // Coins and ownership as the file holds them.
+  std::string Saved() const {
+    engine::Preferences prefs(path);
+    return std::to_string(prefs.GetInt("PlayerMoney", -1)) + " " +
+           prefs.GetString(WeaponManager::kOwnershipKey, "?");
+  }
+};
+
+TEST_F(ShopPlaneTest, AGunPurchaseCutShortSavesAllOfItOrNothing) {
+  store->weapons[2].price = 8000;
+  ShowItem(2);
+  StoreFile file;
+  file.Seed();
+  for (bool killed : {true, false}) {
+    SCOPED_TRACE(killed ? "killed while saving the ownership" : "purchase done, then killed");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      engine::Preferences prefs(file.path);
+      engine::Preferences::SetCurrent(&prefs);
+      // The upload is the last step of Save2File, after the ownership record is written.
+      struct DiesUploading : GamesServices {
+        void SaveToCloud() override { _exit(0); }
+      } dies;
+      if (killed) GamesServices::Set(&dies);
+      Buy();
+      _exit(0);  // no destructor runs, as under kill -9
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(file.Saved(), killed ? "1000000 11000" : "992000 11100");
+  }
+
+  // The file refusing the ownership record in the middle of the purchase takes none of it.
+  file.Seed();
+  {
+    engine::Preferences fileStore(file.path);
+    engine::Preferences::SetCurrent(&fileStore);
+    sqlite3* raw = nullptr;
+    sqlite3_open(file.path.c_str(), &raw);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TRIGGER reject BEFORE INSERT ON prefs WHEN NEW.key = 'weapon' "
+                           "BEGIN SELECT RAISE(ABORT, 'disk is full'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    Buy();
+    EXPECT_EQ(ArchiveData::GetInstance().GetPlayerMoney(), 992000) << "the game goes on";
+    EXPECT_TRUE(fileStore.SaveFailing());
+    EXPECT_EQ(file.Saved(), "1000000 11000");
+    engine::Preferences::SetCurrent(prefs.get());
+  }
+  EXPECT_EQ(file.Saved(), "1000000 11000") << "still refused when the game ends";
+}
+
 TEST_F(ShopPlaneTest, TooFewCoinsRaisesTheToastInTheGameLanguageAndBuysNothing) {
   auto* once = MakeLanguage("English");
   auto& archive = ArchiveData::GetInstance();
@@ -266,12 +337,12 @@ TEST_F(ShopPlaneTest, TabsSwitchThePagesAndReopeningKeepsTheChoice) {
 }
 
 TEST_F(ShopPlaneTest, InALevelBuyingRefreshesTheHoldersGunsAndBackUnfreezes) {
-  GameUtility::levelAlive = [] { return true; };
+  engine::GameObject::Create("GameManager")->AddComponent<GameManager>();  // a level runs
   ArchiveData::GetInstance().SetPlayerMoney(5000);
   ShowItem(2);
   Buy();
   EXPECT_EQ(holder.calls, std::vector<std::string>{"Refresh"});
-  holderOn = false;  // the player is gone: nothing to refresh, nothing breaks
+  IWeaponHolder::SetStandIn(nullptr);  // the player is gone: nothing to refresh, nothing breaks
   ShowItem(3);
   Buy();
   EXPECT_EQ(holder.calls.size(), 1u);

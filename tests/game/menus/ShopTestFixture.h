@@ -1,6 +1,6 @@
 #pragma once
 // A world with every component registered, the real shop templates, a small weapon store and
-// stand-ins for the ad manager and the player's weapon holder.
+// stand-ins for the ad manager, the player's weapon holder and the games services' cloud save.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,6 +20,7 @@
 #include "game/menus/ShopAds.h"
 #include "game/menus/ShopPlane.h"
 #include "game/menus/TryWeaponPlane.h"
+#include "game/services/GamesServices.h"
 #include "game/ui/GameUtility.h"
 #include "game/ui/RegisterUiComponents.h"
 #include "game/ui/Tips.h"
@@ -37,6 +38,12 @@ class FakeWeaponHolder : public IWeaponHolder {
   void SetWeaponUsable(int id, bool usable) override {
     calls.push_back("Usable:" + std::to_string(id) + (usable ? "" : ":off"));
   }
+};
+
+// Counts the uploads asked of the games services.
+struct CountingGamesServices : GamesServices {
+  int uploads = 0;
+  void SaveToCloud() override { ++uploads; }
 };
 
 // The ad manager as the panels see it: a load flag and the last unanswered request.
@@ -100,23 +107,17 @@ class ShopTest : public testsupport::WorldFixture {
     ComponentRegistry::Register<ShopPlane>(ShopPlane::RequiredChildren());
     ComponentRegistry::Register<PurchasePanel>(PurchasePanel::RequiredChildren());
     ComponentRegistry::Register<TryWeaponPlane>(TryWeaponPlane::RequiredChildren());
-    savedLevelAlive = GameUtility::levelAlive;
-    GameConst::GetInstance().ResetForTests();
     FakeAds::Install();
-    IWeaponHolder::playerHolderLookup = [this]() -> IWeaponHolder* {
-      return holderOn ? &holder : nullptr;
-    };
-    uploads = 0;
-    WeaponManager::cloudSaver = [this] { ++uploads; };
+    IWeaponHolder::SetStandIn(&holder);
+    GamesServices::Set(&services);
     canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
   }
   void TearDown() override {
     FakeAds::Remove();
-    IWeaponHolder::playerHolderLookup = nullptr;
-    WeaponManager::cloudSaver = nullptr;
-    GameUtility::levelAlive = savedLevelAlive;
-    GameConst::GetInstance().ResetForTests();
+    // Both go with the fixture.
+    IWeaponHolder::SetStandIn(nullptr);
+    GamesServices::Set(nullptr);
     WorldFixture::TearDown();
   }
 
@@ -151,9 +152,8 @@ class ShopTest : public testsupport::WorldFixture {
   }
 
   FakeWeaponHolder holder;
-  std::function<bool()> savedLevelAlive;
-  bool holderOn = true;
-  int uploads = 0;
+  CountingGamesServices services;
+  int& uploads = services.uploads;
   engine::GameObject* canvas = nullptr;
 };
 

@@ -73,7 +73,7 @@ class BombTest : public MissionWorld {
     RunTo(t0 + 6.0);
     ASSERT_EQ(gc->CurState(), Statu::INGAME);
   }
-  static void Zone(bool in) { kit::ShooterHooks::explodePickUp(in); }
+  static void Zone(bool in) { kit::ShooterHost::Get().ExplodePickUp(in); }
   static int Count(const std::vector<std::string>& v, const std::string& name) {
     return static_cast<int>(std::count(v.begin(), v.end(), name));
   }

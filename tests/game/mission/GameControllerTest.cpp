@@ -1,6 +1,7 @@
 // The standard mission: numbers per level, the spawn timeline, spawn point spread, the clock,
 // the end sequence with progress and rewards, the double-reward video and the rate prompt.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -186,8 +187,8 @@ TEST_F(GameControllerTest, TheClockRunningOutFailsAfterTheEndPauseAndKeepsTheLev
   EXPECT_EQ(GameConst::GetInstance().currentMapLevel, 3);
   EXPECT_EQ(ArchiveData::GetInstance().GetMapLevel("ChooseMapBtn1"), 3);
   EXPECT_EQ(finish->rewardCount, 6000);
-  EXPECT_EQ(Money(), 0);
-  gc->gameObject()->SetActive(false);  // leaving the level pays
+  EXPECT_EQ(Money(), 6000) << "paid with the level's end, so a game killed here keeps it";
+  gc->gameObject()->SetActive(false);  // leaving the level settles what is left: nothing
   EXPECT_EQ(Money(), 6000);
   gc->gameObject()->SetActive(true);
   gc->gameObject()->SetActive(false);
@@ -230,6 +231,42 @@ TEST_F(GameControllerTest, SuccessAdvancesTheLevelAndPaysTheLevelsReward) {
   }
 }
 
+TEST_F(GameControllerTest, TheLevelsEndSavesTotalsProgressAndRewardAsOneChange) {
+  const std::string file = (root / "data" / "prefs.sqlite3").string();
+  auto store = std::make_unique<engine::Preferences>(file);
+  engine::Preferences::SetCurrent(store.get());
+  auto fileRows = [&] {
+    std::vector<std::string> keys;
+    sqlite3* raw = nullptr;
+    sqlite3_open(file.c_str(), &raw);
+    sqlite3_exec(
+        raw, "SELECT key FROM prefs ORDER BY key",
+        [](void* out, int, char** row, char**) {
+          static_cast<std::vector<std::string>*>(out)->push_back(row[0]);
+          return 0;
+        },
+        &keys, nullptr);
+    sqlite3_close(raw);
+    return keys;
+  };
+  {
+    // The file refuses the coins: the level's other changes must not land without them.
+    sqlite3* raw = nullptr;
+    sqlite3_open(file.c_str(), &raw);
+    sqlite3_exec(raw,
+                 "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key = 'PlayerMoney' "
+                 "BEGIN SELECT RAISE(ABORT, 'disk is full'); END",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+  }
+  WinMission(12);
+  EXPECT_EQ(ArchiveData::GetInstance().GetMapLevel("ChooseMapBtn1"), 13);
+  EXPECT_EQ(Money(), 10200) << "paid with the end, not only when the level is left";
+  EXPECT_TRUE(store->SaveFailing());
+  EXPECT_EQ(fileRows(), std::vector<std::string>{});
+  engine::Preferences::SetCurrent(prefs.get());
+}
+
 TEST_F(GameControllerTest, TheStoredLevelNeverGoesDown) {
   ArchiveData::GetInstance().SetMapLevel("ChooseMapBtn1", 9);
   WinMission(2);
@@ -254,7 +291,6 @@ TEST_F(GameControllerTest, PassingLevelFiveIsLoggedOnceAndEveryEndLogsTheLevel) 
 }
 
 TEST_F(GameControllerTest, TheDoubleRewardVideoDoublesWhatIsShownAndPaid) {
-  sdk::Ads::ResetForTests();
   sdk::Ads::SetFill(sdk::AdFill::Always);
   auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdIronSourcesManager>();
   auto* gc = WinMission(12);

@@ -1,6 +1,7 @@
 #pragma once
 // Small levels for the mission tests: a temp resource root with tiny soldier templates, the
-// player, spawn points, pickups, a results window, the run's flag holder and the kit hooks.
+// player, spawn points, pickups, a results window, the run's flag holder and the game as the
+// shooter kit's host.
 // Frames are 0.125 s so that game time adds up exactly.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -37,9 +38,11 @@
 #include "kit/npc/RegisterNpcComponents.h"
 #include "kit/shooter/PlayerController.h"
 #include "kit/shooter/RegisterShooterComponents.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterLayers.h"
+#include "kit/shooter/ShooterHost.h"
 #include "kit/tween/TweenEventDispatcher.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace game::missiontest {
 
@@ -56,23 +59,11 @@ class MissionWorld : public testsupport::WorldFixture {
     kit::RegisterShooterComponents();
     kit::RegisterNpcComponents();
     RegisterHudComponents();
-    kit::ShooterHooks::Clear();
     RegisterMissionComponents();
-    kit::NpcRegistry::Instance().Clear();
-    kit::TweenEventDispatcher::Instance().Clear();
-    EventDispatcher::GetInstance().GetEventManagerInstance().Clear();
-    GameConst::GetInstance().ResetForTests();
     GameConst::GetInstance().currentMapName = "ChooseMapBtn1";
-    GameValue::ResetForTests();
-    engine::Random::Seed(7);
-    static int counter = 0;
-    root = std::filesystem::temp_directory_path() /
-           ("nf-mission-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(root);
+    root = testsupport::CurrentTestDir() / "mission";
     std::filesystem::create_directories(root / "data");
-    _oldRoots = engine::Resources::Roots();
     engine::Resources::SetRoots({root.string()});
-    engine::Resources::ClearCache();
     engine::Application::SetDataPath((root / "data").string());
     WriteSoldier("Level/Enemy", 3, false);
     WriteSoldier("Level/Enemy2", 3, false);
@@ -81,13 +72,9 @@ class MissionWorld : public testsupport::WorldFixture {
   }
 
   void TearDown() override {
-    kit::ShooterHooks::Clear();
-    kit::NpcRegistry::Instance().Clear();
-    kit::TweenEventDispatcher::Instance().Clear();
+    // The level goes without the game answering the kit.
+    kit::ShooterHost::Set(nullptr);
     WorldFixture::TearDown();
-    EventDispatcher::GetInstance().GetEventManagerInstance().Clear();
-    engine::Resources::SetRoots(_oldRoots);
-    engine::Resources::ClearCache();
     std::filesystem::remove_all(root);
   }
 
@@ -144,7 +131,7 @@ class MissionWorld : public testsupport::WorldFixture {
     GameConst::GetInstance().currentMapLevel = level;
     auto* playerObj = engine::GameObject::Create("Player");
     playerObj->SetTag("Player");
-    playerObj->SetLayer(engine::kLayerPlayer);
+    playerObj->SetLayer(kit::kLayerPlayer);
     player = playerObj->AddComponent<kit::PlayerController>();
     finishObj = engine::GameObject::Create("UIFinish");
     finishObj->SetActive(false);
@@ -205,9 +192,6 @@ class MissionWorld : public testsupport::WorldFixture {
   engine::GameObject* finishObj = nullptr;
   engine::GameObject* pauseObj = nullptr;
   UIFinish* finish = nullptr;
-
- private:
-  std::vector<std::string> _oldRoots;
 };
 
 }  // namespace game::missiontest

@@ -12,6 +12,7 @@
 #include "kit/props/ExplosiveObject.h"
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/ObjectPool.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "tests/game/mission/MissionWorld.h"
 
 namespace game::missiontest {
@@ -29,7 +30,7 @@ class ShellTest : public MissionWorld {
       {"type": "M79BulletObject"}]})");
     auto* playerObj = engine::GameObject::Create("Player");
     playerObj->SetTag("Player");
-    playerObj->SetLayer(engine::kLayerPlayer);
+    playerObj->SetLayer(kit::kLayerPlayer);
     auto* cc = playerObj->AddComponent<engine::CharacterController>();
     cc->center = {0, 1, 0};
     player = playerObj->AddComponent<kit::PlayerController>();
@@ -76,7 +77,7 @@ TEST_F(ShellTest, FiredFromInsideThePlayersCapsuleItFliesOnToTheWall) {
 TEST_F(ShellTest, OnlyALivingSoldierTakesTheDirectHit) {
   for (bool alive : {true, false}) {
     SCOPED_TRACE(alive);
-    auto* soldier = Wall(5, engine::kLayerSoldier);
+    auto* soldier = Wall(5, kit::kLayerSoldier);
     auto* ai = soldier->AddComponent<kit::NpcAI>();
     ai->firstWaypoint = 0;
     auto* dmg = soldier->AddComponent<kit::CharacterDamage>();

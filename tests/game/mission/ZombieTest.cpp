@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/mission/ZombieExplosion.h"
 #include "kit/npc/BodyRemover.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "tests/game/mission/MissionWorld.h"
 
 namespace game::missiontest {
@@ -27,7 +28,7 @@ class ZombieTest : public MissionWorld {
   // A soldier-layer target with a small box, lots of health and a free-floating body.
   static kit::CharacterDamage* Target(glm::vec3 at, engine::Rigidbody** body = nullptr) {
     auto* g = engine::GameObject::Create("Target");
-    g->SetLayer(engine::kLayerSoldier);
+    g->SetLayer(kit::kLayerSoldier);
     g->transform()->SetPosition(at);
     g->AddComponent<engine::BoxCollider>()->size = glm::vec3(0.2f);
     auto* rb = g->AddComponent<engine::Rigidbody>();
@@ -110,7 +111,7 @@ TEST_F(ZombieTest, TheBlastFallsOffToNothingAtItsRadius) {
 
 TEST_F(ZombieTest, ADeadExplodingZombieBlowsUpEvenThoughItsBodyIsCleared) {
   auto* zombie = engine::GameObject::Create("Zombie");
-  zombie->SetLayer(engine::kLayerSoldier);
+  zombie->SetLayer(kit::kLayerSoldier);
   auto* ai = zombie->AddComponent<kit::NpcAI>();
   ai->exploding = true;
   ai->zombie = true;
@@ -121,7 +122,7 @@ TEST_F(ZombieTest, ADeadExplodingZombieBlowsUpEvenThoughItsBodyIsCleared) {
   zombie->AddComponent<ZombieExplosion>();
   auto* target = Target({3.5f, 0, 0});
   auto* playerObj = engine::GameObject::Create("Player");
-  playerObj->SetLayer(engine::kLayerPlayer);
+  playerObj->SetLayer(kit::kLayerPlayer);
   playerObj->AddComponent<engine::BoxCollider>();
   auto* pc = playerObj->AddComponent<kit::PlayerController>();
   pc->hitPoints = pc->maximumHitPoints = 1000.0f;

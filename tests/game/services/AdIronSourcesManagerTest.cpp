@@ -2,6 +2,9 @@
 // end against the local stand-in.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -11,8 +14,11 @@
 #include "game/data/ArchiveData.h"
 #include "game/frame/LoadingGame.h"
 #include "game/services/AdIronSourcesManager.h"
+#include "game/services/RemoteConfigManager.h"
+#include "game/services/RewardWindow.h"
 #include "sdk/ads/Ads.h"
 #include "sdk/ads/LocalAdMediation.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/WorldFixture.h"
 
 namespace game {
@@ -50,19 +56,35 @@ class ScriptedAds : public sdk::AdMediation {
   sdk::AdEvents events;
 };
 
+// The received-reward window: hands what it is asked to show to the test.
+struct RecordingRewardWindow : RewardWindow {
+  std::function<void(SignInGiftType, int, const std::string&)> shown;
+  void ShowRecievedPlane(SignInGiftType type, int amount, const std::string& name) override {
+    if (shown) shown(type, amount, name);
+  }
+};
+
 class AdManagerTest : public testsupport::WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    sdk::Ads::ResetForTests();
     sdk::Ads::SetCurrent(&fake);
-    AdIronSourcesManager::logEvent = [this](const std::string& e) { logged.push_back(e); };
+    RewardWindow::Set(&window);
+    // Analytics events are lines in the data folder: a folder of this test's own.
+    engine::Application::SetDataPath((testsupport::CurrentTestDir() / "data").string());
   }
   void TearDown() override {
     WorldFixture::TearDown();  // the manager goes with the world
-    sdk::Ads::ResetForTests();
-    AdIronSourcesManager::logEvent = nullptr;
-    AdIronSourcesManager::showRecievedPlane = nullptr;
+    sdk::Ads::SetCurrent(nullptr);
+    RewardWindow::Set(nullptr);
+  }
+  // Names of the analytics events logged so far.
+  static Strings LoggedEvents() {
+    Strings events;
+    std::ifstream in(RemoteConfigManager::LogFilePath());
+    for (std::string line; std::getline(in, line);)
+      events.push_back(nlohmann::json::parse(line)["event"].get<std::string>());
+    return events;
   }
   AdIronSourcesManager* Make() {
     auto* m =
@@ -78,6 +100,7 @@ class AdManagerTest : public testsupport::WorldFixture {
   }
 
   ScriptedAds fake;
+  RecordingRewardWindow window;
   Strings logged;
 };
 
@@ -146,6 +169,7 @@ TEST_F(AdManagerTest, TheFirstTenVideosOfAnInstallLogTheirCounterOnce) {
   EXPECT_EQ(m->videoTimes, 11);
   Strings expected;
   for (int n = 2; n <= 10; ++n) expected.push_back("WatchVideo_" + std::to_string(n));
+  logged = LoggedEvents();
   EXPECT_EQ(logged, expected);
   for (int n = 1; n <= 10; ++n) EXPECT_EQ(prefs->GetInt("WatchVideo" + std::to_string(n)), 1);
   EXPECT_FALSE(prefs->HasKey("WatchVideo11"));
@@ -181,12 +205,14 @@ TEST_F(AdManagerTest, TheLoadingScreenShowsAndHidesALoadedBanner) {
   auto* m = Make();
   fake.events.bannerLoaded.Invoke();
   EXPECT_TRUE(m->IsBannerLoaded());
-  ASSERT_TRUE(LoadingGame::bannerHook);
+  auto* loadingObj = engine::GameObject::Create("Loading");
+  loadingObj->SetActive(false);
+  auto* loading = loadingObj->AddComponent<LoadingGame>();
   fake.calls.clear();
-  LoadingGame::bannerHook(true);
+  loadingObj->SetActive(true);
   EXPECT_TRUE(m->isBannerShowing());
-  LoadingGame::bannerHook(false);
-  LoadingGame::bannerHook(false);  // already hidden
+  loadingObj->SetActive(false);
+  loading->OnDisable();  // already hidden
   EXPECT_EQ(fake.calls, (Strings{"display", "hide"}));
   EXPECT_FALSE(m->isBannerShowing());
 }
@@ -210,8 +236,7 @@ TEST_F(AdManagerTest, OfferwallCreditsPayCoinsOnlyForAPositiveWholeNumber) {
   for (const auto& c : cases) {
     ArchiveData::GetInstance().SetPlayerMoney(100);
     std::vector<int> shown;
-    AdIronSourcesManager::showRecievedPlane = [&](SignInGiftType type, int amount,
-                                                  const std::string& name) {
+    window.shown = [&](SignInGiftType type, int amount, const std::string& name) {
       EXPECT_EQ(type, SignInGiftType::Coin);
       EXPECT_EQ(name, "");
       shown.push_back(amount);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/TextureRegistry.h"
+#include "game/frame/GameManager.h"
 #include "game/ui/GameUtility.h"
 #include "tests/game/ui/UiTestFixture.h"
 
@@ -20,10 +21,6 @@ class GameUtilityTest : public testutil::UiTest {
   void SetUp() override {
     UiTest::SetUp();
     utility = engine::GameObject::Create("GameUtility")->AddComponent<GameUtility>();
-  }
-  void TearDown() override {
-    GameUtility::levelAlive = {};
-    UiTest::TearDown();
   }
   GameUtility* utility = nullptr;
 };
@@ -68,23 +65,26 @@ TEST_F(GameUtilityTest, DelayedCallRunsOnceAfterRealTimeEvenWhilePaused) {
 TEST_F(GameUtilityTest, InLevelCallsNeedTheLevelStillRunning) {
   struct Case {
     const char* what;
-    bool hookSet;
+    bool levelAtStart;
     bool aliveAtEnd;
     int calls;
   };
   for (const Case c : {Case{"level still running", true, true, 1},
                        Case{"level left during the wait", true, false, 0},
-                       Case{"no level hook installed", false, false, 0}}) {
+                       Case{"no level", false, false, 0}}) {
     SCOPED_TRACE(c.what);
-    bool alive = true;
-    GameUtility::levelAlive = c.hookSet ? std::function<bool()>([&] { return alive; }) : nullptr;
+    // A level runs while its game manager exists.
+    auto* level = c.levelAtStart ? engine::GameObject::Create("GameManager") : nullptr;
+    if (level) level->AddComponent<GameManager>();
     int calls = 0;
     utility->DelayTime(
         0.5f, [&] { ++calls; }, true);
     Run(0.2f);
-    alive = c.aliveAtEnd;
+    if (level && !c.aliveAtEnd) engine::Destroy(level);
     Run(0.5f);
     EXPECT_EQ(calls, c.calls);
+    if (level && c.aliveAtEnd) engine::Destroy(level);
+    Run(0.1f);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A clean world for the window framework and common service tests: empty scene, clocks at
-// zero, no keys held, a private preferences store, a recording audio device and a temp
-// resource root that each test fills with the templates and clips it needs.
+// A world for the window framework and common service tests (it starts from the reset of all
+// static state): a private preferences store, a recording audio device and a temp resource
+// root that each test fills with the templates and clips it needs.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -27,41 +27,27 @@
 #include "game/ui/ResourceManager.h"
 #include "platform/null/NullAudioDevice.h"
 #include "tests/game/data/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace game::testutil {
 
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::Instance().Reset();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Application::ResetQuit();
     engine::Preferences::SetCurrent(&_prefs);
     engine::AudioDevice::SetCurrent(&audio);
     engine::RegisterEngineComponents();
     RegisterUiComponents();
-    static int counter = 0;
-    root = std::filesystem::temp_directory_path() /
-           ("nf-ui-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(root);
+    root = testsupport::CurrentTestDir() / "res";
     std::filesystem::create_directories(root);
-    _oldRoots = engine::Resources::Roots();
     engine::Resources::SetRoots({root.string()});
-    ResourceManager::GetInstance().ClearCache();
   }
 
   void TearDown() override {
+    // The world goes while the store and the audio device its objects may use are still here.
     engine::World::Instance().Reset();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Application::ResetQuit();
-    engine::Canvas::SetScreenSize(1334.0f, 750.0f);
-    engine::Resources::SetRoots(_oldRoots);
-    ResourceManager::GetInstance().ClearCache();
     engine::AudioDevice::SetCurrent(nullptr);
     engine::Preferences::SetCurrent(nullptr);
-    std::filesystem::remove_all(root);
   }
 
   // Writes a resource file under the temp root ("UIInterface/ShopPlane.json").
@@ -114,7 +100,6 @@ class UiTest : public ::testing::Test {
 
  private:
   engine::Preferences _prefs{":memory:"};
-  std::vector<std::string> _oldRoots;
 };
 
 }  // namespace game::testutil

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "kit/npc/NpcRegistry.h"
 #include "tests/kit/npc/SoldierWorld.h"
 
 namespace kittest {
@@ -12,9 +13,9 @@ class CharacterDamageTest : public SoldierWorld {
  protected:
   void SetUp() override {
     SoldierWorld::SetUp();
-    kit::ShooterHooks::npcDied = [this](int f) { died.push_back(f); };
-    kit::ShooterHooks::enemyKilled = [this] { ++kills; };
-    kit::ShooterHooks::headShot = [this] { ++headShots; };
+    host.npcDied = [this](int f) { died.push_back(f); };
+    host.enemyKilled = [this] { ++kills; };
+    host.headShot = [this] { ++headShots; };
     Floor();
   }
   std::vector<int> died;

@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene3d/Camera.h"
+#include "kit/npc/NpcRegistry.h"
 #include "kit/npc/NpcSenses.h"
 #include "kit/npc/WaypointGroup.h"
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/PlayerController.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "tests/kit/npc/SoldierWorld.h"
 
 namespace kittest {
@@ -17,7 +20,7 @@ class NpcBehaviourTest : public SoldierWorld {
  protected:
   void SetUp() override {
     SoldierWorld::SetUp();
-    kit::ShooterHooks::npcDied = [this](int f) { died.push_back(f); };
+    host.npcDied = [this](int f) { died.push_back(f); };
     Floor();
   }
   // A target that takes hits but never fires back.
@@ -63,9 +66,9 @@ TEST_F(NpcBehaviourTest, PatrolsItsRouteFromTheFirstWaypointInOrder) {
 TEST_F(NpcBehaviourTest, NoSidesHitVolumesBlockCapsulesOrBodies) {
   Dummy({0, 0, 0}, 2);
   auto& physics = engine::Physics::Instance();
-  for (int hit : {engine::kLayerEnemyHit, engine::kLayerAllyHit})
-    for (int other : {engine::kLayerDefault, engine::kLayerPlayer, engine::kLayerSoldier,
-                      engine::kLayerEnemyHit, engine::kLayerAllyHit})
+  for (int hit : {kit::kLayerEnemyHit, kit::kLayerAllyHit})
+    for (int other : {engine::kLayerDefault, kit::kLayerPlayer, kit::kLayerSoldier,
+                      kit::kLayerEnemyHit, kit::kLayerAllyHit})
       EXPECT_FALSE(physics.GetLayerCollision(hit, other)) << hit << " with " << other;
 }
 
@@ -181,7 +184,7 @@ TEST_F(NpcBehaviourTest, ZombieRunsInAndStrikesInMelee) {
 TEST_F(NpcBehaviourTest, HunterFindsThePlayerBehindWalls) {
   // The player: a capsule on layer 11, known through the main camera.
   engine::GameObject* player = engine::GameObject::Create("Player");
-  player->SetLayer(engine::kLayerPlayer);
+  player->SetLayer(kit::kLayerPlayer);
   player->SetTag("Player");
   player->transform()->SetPosition({0, 0, 16});
   auto* capsule = player->AddComponent<engine::CharacterController>();

@@ -1,10 +1,10 @@
 #pragma once
 // Small levels built in code for the soldier and prop tests: a floor, walls, and soldiers made
-// the way the templates make them (capsule on layer 13, head and body hit volumes on 25).
+// the way the templates make them (capsule on layer 13, head and body hit volumes on 25), and a
+// host whose answers tests set.
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
@@ -15,7 +15,8 @@
 #include "kit/npc/NpcAI.h"
 #include "kit/npc/NpcAttack.h"
 #include "kit/npc/NpcRegistry.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterLayers.h"
+#include "tests/kit/shooter/ScriptedHost.h"
 #include "tests/support/WorldFixture.h"
 
 namespace kittest {
@@ -35,13 +36,11 @@ class SoldierWorld : public testsupport::WorldFixture {
 
   void SetUp() override {
     WorldFixture::SetUp();
-    kit::ShooterHooks::Clear();
-    kit::NpcRegistry::Instance().Clear();
-    engine::Random::Seed(1234);
+    kit::ShooterHost::Set(&host);
   }
   void TearDown() override {
-    kit::ShooterHooks::Clear();
-    kit::NpcRegistry::Instance().Clear();
+    // The answers may point at the test's locals: none of them runs while the world goes.
+    kit::ShooterHost::Set(nullptr);
     WorldFixture::TearDown();
   }
 
@@ -67,7 +66,7 @@ class SoldierWorld : public testsupport::WorldFixture {
                              float yaw = 0.0f) {
     Soldier s;
     s.obj = engine::GameObject::Create(name);
-    s.obj->SetLayer(engine::kLayerSoldier);
+    s.obj->SetLayer(kit::kLayerSoldier);
     s.obj->transform()->SetPosition(feet);
     s.obj->transform()->SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
     auto* cc = s.obj->AddComponent<engine::CharacterController>();
@@ -92,7 +91,7 @@ class SoldierWorld : public testsupport::WorldFixture {
                                         const glm::vec3& local, float multiplier,
                                         const std::string& headSound) {
     engine::GameObject* g = engine::GameObject::Create(name, owner->transform());
-    g->SetLayer(engine::kLayerEnemyHit);
+    g->SetLayer(kit::kLayerEnemyHit);
     g->transform()->localPosition = local;
     if (headSound.empty()) {
       g->AddComponent<engine::BoxCollider>()->size = {0.5f, 0.8f, 0.3f};
@@ -104,6 +103,9 @@ class SoldierWorld : public testsupport::WorldFixture {
     loc->headShotSound = headSound;
     return loc;
   }
+
+ protected:
+  ScriptedHost host;
 };
 
 }  // namespace kittest

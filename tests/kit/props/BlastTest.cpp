@@ -2,6 +2,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "kit/props/Props.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "tests/kit/npc/SoldierWorld.h"
 
 namespace kittest {
@@ -10,7 +11,7 @@ namespace {
 class BlastTest : public SoldierWorld {
  protected:
   // A sturdy soldier-layer target whose collider sits on its transform.
-  static kit::CharacterDamage* Target(const glm::vec3& at, int layer = engine::kLayerSoldier) {
+  static kit::CharacterDamage* Target(const glm::vec3& at, int layer = kit::kLayerSoldier) {
     engine::BoxCollider* box = Box("Target", at, glm::vec3(0.3f), layer);
     auto* cd = box->gameObject()->AddComponent<kit::CharacterDamage>();
     cd->hitPoints = cd->initialHitPoints = 1000.0f;
@@ -55,8 +56,8 @@ TEST_F(BlastTest, EachSoldierIsHurtOnceByItsNearestCollider) {
 }
 
 TEST_F(BlastTest, HurtsByLayerAndLeavesItsSourceAlone) {
-  kit::CharacterDamage* soldier = Target({1, 0, 0}, engine::kLayerSoldier);
-  kit::CharacterDamage* hitVolume = Target({-1, 0, 0}, engine::kLayerEnemyHit);
+  kit::CharacterDamage* soldier = Target({1, 0, 0}, kit::kLayerSoldier);
+  kit::CharacterDamage* hitVolume = Target({-1, 0, 0}, kit::kLayerEnemyHit);
   kit::CharacterDamage* elsewhere = Target({0, 0, 1}, 17);
   kit::CharacterDamage* self = Target({0, 0, -1});
   kit::ApplyBlast({0, 0, 0}, 100.0f, 7.0f, 15.0f, self->gameObject(), false);
@@ -68,8 +69,8 @@ TEST_F(BlastTest, HurtsByLayerAndLeavesItsSourceAlone) {
 
 TEST_F(BlastTest, PlayerCausedBlastKillsCountButAreNoHeadShots) {
   int headShots = 0, kills = 0;
-  kit::ShooterHooks::headShot = [&] { ++headShots; };
-  kit::ShooterHooks::enemyKilled = [&] { ++kills; };
+  host.headShot = [&] { ++headShots; };
+  host.enemyKilled = [&] { ++kills; };
   Soldier s = MakeSoldier("S", {1, 0, 0}, 3);
   kit::ApplyBlast({0, 1.6f, 0}, 200.0f, 7.0f, 15.0f, nullptr, true);
   EXPECT_TRUE(s.damage->dead());

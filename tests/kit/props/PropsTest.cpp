@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "kit/npc/NpcRegistry.h"
 #include "kit/npc/WaypointGroup.h"
 #include "kit/props/Debris.h"
 #include "kit/props/Props.h"

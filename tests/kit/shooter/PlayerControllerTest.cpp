@@ -35,14 +35,14 @@ TEST_F(PlayerControllerTest, FallingBelowTheThresholdRevivesOrKills) {
     const std::string what =
         std::to_string(static_cast<int>(c.offer)) + " " + std::to_string(c.damage);
     Clean();
-    kit::ShooterHooks::Clear();
+    host = kittest::ScriptedHost();
     Player p = MakePlayer({0, 0, 0}, 2);
     p.holder->firstWeapon = 1;
     Frames(1);
     std::function<void(bool)> answer;
     int offers = 0;
     if (c.offer != Offer::NoHook)
-      kit::ShooterHooks::revivalOffer = [&](kit::PlayerController&, std::function<void(bool)> a) {
+      host.revivalOffer = [&](kit::PlayerController&, std::function<void(bool)> a) {
         ++offers;
         answer = std::move(a);
         return c.offer != Offer::Refused;
@@ -81,21 +81,26 @@ TEST_F(PlayerControllerTest, FallingBelowTheThresholdRevivesOrKills) {
 TEST_F(PlayerControllerTest, AnswerAfterThePlayerIsGoneIsHarmless) {
   Player p = MakePlayer({0, 0, 0});
   std::function<void(bool)> pending;
-  kit::ShooterHooks::revivalOffer = [&](kit::PlayerController&, std::function<void(bool)> a) {
+  host.revivalOffer = [&](kit::PlayerController&, std::function<void(bool)> a) {
     pending = std::move(a);
     return true;
   };
+  engine::Ref<kit::PlayerController> gone(p.pc);
   p.pc->ApplyDamage(500.0f);
+  ASSERT_TRUE(pending) << "the dying player was offered a revival";
   engine::Destroy(p.obj);
   Frames(1);
-  pending(true);
+  ASSERT_EQ(gone.get(), nullptr) << "the player is gone before the answer";
+  pending(true);  // under the sanitizers a touch of the freed player fails here
   pending(false);
+  Frames(1);
+  EXPECT_EQ(gone.get(), nullptr) << "a late answer brings nothing back";
 }
 
 TEST_F(PlayerControllerTest, EveryHitInterruptsTheBombAndHealingIsCapped) {
   Player p = MakePlayer({0, 0, 0});
   std::vector<bool> raised;
-  kit::ShooterHooks::explodePickUp = [&](bool in) { raised.push_back(in); };
+  host.explodePickUp = [&](bool in) { raised.push_back(in); };
   p.pc->ApplyDamage(10.0f, nullptr, false);
   p.pc->ApplyDamage(5.0f, p.obj, true);
   p.pc->ApplyDamage(0.0f);         // nothing happened
@@ -127,7 +132,7 @@ TEST_F(PlayerControllerTest, BombZoneRaisesTheHookOnEnterAndExit) {
   other->isTrigger = true;
   Player p = MakePlayer({0, 0, 0});
   std::vector<bool> raised;
-  kit::ShooterHooks::explodePickUp = [&](bool in) { raised.push_back(in); };
+  host.explodePickUp = [&](bool in) { raised.push_back(in); };
   p.input->moveY = 1.5f;  // walk through both volumes
   RunFor(4.0, 0.02f);
   EXPECT_GT(p.obj->transform()->position().z, 11.5f);
@@ -180,7 +185,7 @@ TEST_F(PlayerControllerTest, ZoomNarrowsTheViewAndAScopeStopsTheFeet) {
   p.guns[1]->zoomFov = 20.0f;
   p.guns[0]->zoomFov = 45.0f;
   std::vector<bool> scope;
-  kit::ShooterHooks::scopeZoom = [&](bool on) { scope.push_back(on); };
+  host.scopeZoom = [&](bool on) { scope.push_back(on); };
   Frames(1);
   auto* cam = p.cam->GetComponent<engine::Camera>();
   const float base = cam->fieldOfView;

@@ -1,32 +1,32 @@
 #pragma once
 // Small levels built in code for the player tests: static boxes, a player made the way the
 // level template makes it (capsule on layer 11, camera tagged "MainCamera" with the look and
-// the weapon holder under it), and guns configured per test.
+// the weapon holder under it), guns configured per test and a host whose answers tests set.
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/res/Resources.h"
 #include "engine/scene3d/Camera.h"
-#include "kit/npc/NpcRegistry.h"
 #include "kit/npc/RegisterNpcComponents.h"
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/CameraLook.h"
 #include "kit/shooter/InputSource.h"
 #include "kit/shooter/PlayerController.h"
 #include "kit/shooter/RegisterShooterComponents.h"
-#include "kit/shooter/ShooterHooks.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "kit/shooter/Walker.h"
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponHolder.h"
+#include "tests/kit/shooter/ScriptedHost.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace shootertest {
 
@@ -49,20 +49,15 @@ class ShooterWorld : public testsupport::WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    kit::ShooterHooks::Clear();
-    kit::NpcRegistry::Instance().Clear();
-    engine::Random::Seed(77);
+    kit::ShooterHost::Set(&host);
     engine::RegisterPhysicsComponents();
     kit::RegisterNpcComponents();
     kit::RegisterShooterComponents();
-    _savedRoots = engine::Resources::Roots();
   }
   void TearDown() override {
-    kit::ShooterHooks::Clear();
-    kit::NpcRegistry::Instance().Clear();
+    // The answers may point at the test's locals: none of them runs while the world goes.
+    kit::ShooterHost::Set(nullptr);
     WorldFixture::TearDown();
-    engine::Resources::SetRoots(_savedRoots);
-    engine::Resources::ClearCache();
     if (!_dir.empty()) {
       std::error_code ec;
       std::filesystem::remove_all(_dir, ec);
@@ -72,10 +67,7 @@ class ShooterWorld : public testsupport::WorldFixture {
   // A template at a resource path, in a resource folder of this test only.
   void WriteTemplate(const std::string& path, const std::string& json) {
     if (_dir.empty()) {
-      std::string pattern =
-          (std::filesystem::temp_directory_path() / "shooter-test-XXXXXX").string();
-      ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-      _dir = pattern;
+      _dir = testsupport::CurrentTestDir() / "shooter";
       engine::Resources::SetRoots({_dir.string()});
     }
     const auto file = _dir / (path + ".json");
@@ -102,7 +94,7 @@ class ShooterWorld : public testsupport::WorldFixture {
     Player p;
     p.obj = engine::GameObject::Create("Player");
     p.obj->SetTag("Player");
-    p.obj->SetLayer(engine::kLayerPlayer);
+    p.obj->SetLayer(kit::kLayerPlayer);
     p.obj->transform()->SetPosition(feet);
     p.cc = p.obj->AddComponent<engine::CharacterController>();
     p.cc->radius = 0.4f;
@@ -132,9 +124,10 @@ class ShooterWorld : public testsupport::WorldFixture {
     return p;
   }
 
+  kittest::ScriptedHost host;
+
  private:
   std::filesystem::path _dir;
-  std::vector<std::string> _savedRoots;
 };
 
 }  // namespace shootertest

@@ -8,6 +8,7 @@
 #include "kit/npc/NpcAI.h"
 #include "kit/npc/NpcAttack.h"
 #include "kit/props/Props.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "tests/kit/shooter/ShooterWorld.h"
 
 namespace shootertest {
@@ -27,11 +28,11 @@ class WeaponBehaviorTest : public ShooterWorld {
   // A target ahead of the player at eye height: a body with a damage part and, when asked, a
   // hit volume with a multiplier in front of it.
   static kit::CharacterDamage* Target(float z, float multiplier) {
-    engine::BoxCollider* root = Box("Target", {0, 1.6f, z}, {1, 1, 1}, engine::kLayerSoldier);
+    engine::BoxCollider* root = Box("Target", {0, 1.6f, z}, {1, 1, 1}, kit::kLayerSoldier);
     auto* damage = root->gameObject()->AddComponent<kit::CharacterDamage>();
     if (multiplier > 0.0f) {
       engine::BoxCollider* hit = Box("Chest", {0, 1.6f, z - 0.6f}, {0.5f, 0.5f, 0.2f},
-                                     engine::kLayerEnemyHit, root->transform());
+                                     kit::kLayerEnemyHit, root->transform());
       hit->gameObject()->AddComponent<kit::LocationDamage>()->damageMultiplier = multiplier;
     }
     engine::Physics::Instance().SyncTransforms();
@@ -164,7 +165,7 @@ TEST_F(WeaponBehaviorTest, ShotsStrikeWhatIsAheadButNeverThePlayer) {
     kit::CharacterDamage* target = Target(10.0f, c.multiplier);
     if (c.wall) Box("Wall", {0, 1.5f, 5.0f}, {4, 3, 0.3f});
     int hurt = 0;
-    kit::ShooterHooks::explodePickUp = [&](bool) { ++hurt; };
+    host.explodePickUp = [&](bool) { ++hurt; };
     Frames(1);
     ASSERT_TRUE(p.guns[0]->Fire()) << c.what;
     EXPECT_FLOAT_EQ(target->hitPoints, c.hitPointsAfter) << c.what;
@@ -208,7 +209,7 @@ TEST_F(WeaponBehaviorTest, ShotsAlertSoldiersWithinHearing) {
   for (const Ear& e : ears) {
     // Facing away, so only hearing can wake them.
     engine::GameObject* g = engine::GameObject::Create("Soldier");
-    g->SetLayer(engine::kLayerSoldier);
+    g->SetLayer(kit::kLayerSoldier);
     g->transform()->SetPosition({20.0f, 0, e.z});
     g->transform()->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     g->SetActive(false);

@@ -72,7 +72,7 @@ TEST_F(WeaponHolderTest, RefreshTakesTheOwnedListButKeepsWhatTheLevelGave) {
   Player p = MakePlayer({0, 0, 0}, 4);
   std::vector<bool> owned{true, false, false, false};
   int calls = 0;
-  kit::ShooterHooks::refreshOwnedGuns = [&](kit::WeaponHolder& h) {
+  host.refreshOwnedGuns = [&](kit::WeaponHolder& h) {
     ++calls;
     for (std::size_t i = 0; i < owned.size(); ++i) h.SetUsable(static_cast<int>(i), owned[i]);
     h.firstWeapon = 0;
@@ -179,8 +179,8 @@ TEST_F(WeaponHolderTest, GrenadePullThrowsOrCancels) {
     p.holder->grenadeWeapon = 2;
     p.holder->firstWeapon = 1;
     int count = c.grenades;
-    kit::ShooterHooks::grenadeCount = [&] { return count; };
-    kit::ShooterHooks::setGrenadeCount = [&](int n) { count = n; };
+    host.grenadeCount = [&] { return count; };
+    host.setGrenadeCount = [&](int n) { count = n; };
     Frames(1);
     p.input->grenadeHold = true;
     Frames(1);
@@ -237,7 +237,7 @@ TEST_F(WeaponHolderTest, PickupsArmThePlayerOrMakeAnOffer) {
     pickup->offer = c.offer;
     pickup->itemName = "Sniper";
     std::vector<std::string> offered;
-    kit::ShooterHooks::offerPickup = [&](const std::string& item, engine::GameObject* weapon) {
+    host.offerPickup = [&](const std::string& item, engine::GameObject* weapon) {
       offered.push_back(item);
       EXPECT_EQ(weapon, zone->gameObject());
       return true;

@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "kit/touch/KeyBindings.h"
 #include "tests/kit/touch/TouchFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -20,15 +21,10 @@ class KeyBindingsTest : public kittest::TouchFixture {
  protected:
   void SetUp() override {
     TouchFixture::SetUp();
-    dir = fs::temp_directory_path() /
-          ("nf-bindings-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = testsupport::CurrentTestDir();
     path = (dir / "bindings.json").string();
   }
   void TearDown() override {
-    fs::remove_all(dir);
     TouchFixture::TearDown();
   }
   void Write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
@@ -100,6 +96,45 @@ TEST_F(KeyBindingsTest, CustomEntriesWinAndBadOnesKeepTheirDefault) {
     EXPECT_EQ(b.KeysFor(kept), d.KeysFor(kept)) << kept;
   EXPECT_EQ(warnings.size(), 4u);  // Forward, Back, Left, Dance
   EXPECT_TRUE(b.KeysFor("Dance").empty());
+}
+
+TEST_F(KeyBindingsTest, UnknownNamesAndNoKeysAtAllAreEachOneSummary) {
+  auto many = [](const char* prefix, int n) {
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) names.push_back(prefix + std::to_string(i));
+    return names;
+  };
+  nlohmann::json actions = nlohmann::json::object();
+  for (const auto& name : many("X", 4500)) actions[name] = Keys{};
+  nlohmann::json unbound = nlohmann::json::object();
+  for (const auto& a : kit::KeyBindings::Actions()) unbound[a] = Keys{};
+  nlohmann::json unknownKeys = {{"Jump", many("K", 4500)}};
+  nlohmann::json nothingKnown = unbound;
+  nothingKnown["Fire"] = Keys{"w", "Mouse4", "Left Shift "};
+  const nlohmann::json known = {
+      {"Jump", Keys{"Keypad 0", "Left Shift", "MouseMiddle", ";", "\xC3\x84", "F24", "Return"}}};
+  struct Case {
+    std::string text;
+    std::vector<std::string> warned;  // one fragment per expected warning, in order
+  };
+  const Case cases[] = {
+      {actions.dump(), {"4500 unknown actions skipped, e.g. \"X0\", \"X1\", \"X10\""}},
+      {unbound.dump(), {"no action has a key"}},
+      {unknownKeys.dump(), {"4500 unknown key names ignored, e.g. \"K0\", \"K1\", \"K2\""}},
+      {nothingKnown.dump(), {"3 unknown key names ignored", "no action has a key"}},
+      {known.dump(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    ASSERT_LE(c.text.size(), kit::KeyBindings::kMaxFileBytes);
+    warnings.clear();
+    Write(c.text);
+    kit::KeyBindings::Load(path);
+    ASSERT_EQ(warnings.size(), c.warned.size());
+    for (std::size_t i = 0; i < c.warned.size(); ++i)
+      EXPECT_NE(warnings[i].find(c.warned[i]), std::string::npos) << warnings[i];
+  }
 }
 
 TEST_F(KeyBindingsTest, PathThatIsNotAFileGivesTheDefaults) {

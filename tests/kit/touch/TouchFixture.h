@@ -19,7 +19,6 @@ namespace kittest {
 class TouchFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Clean();
     engine::Canvas::SetScreenSize(1000.0f, 500.0f);
     controls().SetBindings(kit::KeyBindings::Defaults());
     engine::Log::SetObserver([this](engine::Log::Level level, std::string_view text) {

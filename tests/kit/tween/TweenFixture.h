@@ -16,7 +16,6 @@ namespace kittest {
 class TweenFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Clean();
     engine::Log::SetObserver([this](engine::Log::Level level, std::string_view text) {
       if (level != engine::Log::Level::Info) warnings.emplace_back(text);
     });

@@ -20,7 +20,6 @@ class ViewModelTest : public testsupport::WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    engine::Effects::Instance().Clear();
     auto* camObj = engine::GameObject::Create("Camera");
     camObj->SetTag("MainCamera");
     camObj->transform()->localPosition = {0, 1.6f, 0};
@@ -36,10 +35,6 @@ class ViewModelTest : public testsupport::WorldFixture {
     auto* vmObj = engine::GameObject::Create("ViewModel", camObj->transform());
     vm = vmObj->AddComponent<ViewModel>();
     Frames(2);
-  }
-  void TearDown() override {
-    engine::Effects::Instance().Clear();
-    WorldFixture::TearDown();
   }
   static WeaponBehavior* AddGun(engine::GameObject* holderObj, const char* name, int number,
                                 bool scoped) {

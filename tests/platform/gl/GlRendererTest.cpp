@@ -12,6 +12,7 @@
 #include "engine/render/TextureRegistry.h"
 #include "platform/gl/GlRenderer.h"
 #include "tests/platform/gl/GlTestWindow.h"
+#include "tests/support/TempDir.h"
 
 namespace platform::testing {
 namespace {
@@ -307,12 +308,10 @@ TEST_F(GlRendererTest, ScreenshotPngMatchesReadPixels) {
   f.ui.AddRect({10, 10, 30, 60}, {1, 0.5f, 0, 1});
   f.ui.AddRect({200, 150, 80, 20}, {0, 1, 1, 0.5f});
   const Pixmap shot = Draw(f);
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("nf_gl_shot_" + std::to_string(::getpid()) + ".png");
+  const auto path = testsupport::CurrentTestDir() / "shot.png";
   ASSERT_TRUE(engine::SavePng(path.string(), shot));
   Pixmap back;
   ASSERT_TRUE(engine::LoadPng(path.string(), back));
-  std::filesystem::remove(path);
   EXPECT_EQ(back.width, shot.width);
   EXPECT_EQ(back.height, shot.height);
   EXPECT_TRUE(back.rgba == shot.rgba);

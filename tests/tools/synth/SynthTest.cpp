@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/WavFile.h"
 #include "tools/synth/Catalog.h"
+#include "tests/support/TempDir.h"
 
 namespace tools::synth {
 namespace {
@@ -91,17 +93,18 @@ double Rms(const std::vector<std::int16_t>& s) {
 class SynthTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    _root = fs::temp_directory_path() / ("nf_synth_" + std::to_string(getpid()));
-    fs::remove_all(_root);
+    _dir = std::make_unique<testsupport::TempDir>("nf-synth");
+    _root = _dir->Path();
     _firstOk = SynthesiseAll((_root / "first").string());
     _secondOk = SynthesiseAll((_root / "second").string());
   }
-  static void TearDownTestSuite() { fs::remove_all(_root); }
+  static void TearDownTestSuite() { _dir.reset(); }
 
   static fs::path PathOf(const Expected& e, const char* run = "first") {
     return _root / run / e.folder / (std::string(e.name) + ".wav");
   }
 
+  static inline std::unique_ptr<testsupport::TempDir> _dir;
   static inline fs::path _root;
   static inline bool _firstOk = false;
   static inline bool _secondOk = false;

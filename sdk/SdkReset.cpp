@@ -1,0 +1,13 @@
+#include "sdk/SdkReset.h"
+
+#include "sdk/ads/Ads.h"
+#include "sdk/localization/Localization.h"
+
+namespace sdk {
+
+void ResetStaticState() {
+  Ads::ResetForTests();
+  Localization::SetCurrentLanguage("English");
+}
+
+}  // namespace sdk

@@ -72,9 +72,11 @@ bool IsProjectFolder(std::string_view folder) {
   return false;
 }
 
-std::string Join(const std::vector<std::string_view>& parts) {
+std::string Join(const std::vector<std::string_view>& parts, std::string_view suffix = "") {
   std::string out;
-  for (std::string_view p : parts) out += (out.empty() ? "" : ", ") + std::string(p) + "/";
+  for (std::string_view p : parts) {
+    out += (out.empty() ? "" : ", ") + std::string(p) + std::string(suffix);
+  }
   return out;
 }
 
@@ -99,7 +101,7 @@ std::optional<std::string> Violation(std::string_view file, std::string_view inc
     for (std::string_view allowed : rule.mayInclude) {
       if (allowed == to) return std::nullopt;
     }
-    return std::string(from) + "/ may include only " + Join(rule.mayInclude);
+    return std::string(from) + "/ may include only " + Join(rule.mayInclude, "/");
   }
   return std::nullopt;
 }

@@ -229,7 +229,10 @@ TEST_F(ShopPlaneTest, AGunPurchaseCutShortSavesAllOfItOrNothing) {
       engine::Preferences prefs(file.path);
       engine::Preferences::SetCurrent(&prefs);
       // The upload is the last step of Save2File, after the ownership record is written.
-      if (killed) WeaponManager::cloudSaver = [] { _exit(0); };
+      struct DiesUploading : GamesServices {
+        void SaveToCloud() override { _exit(0); }
+      } dies;
+      if (killed) GamesServices::Set(&dies);
       Buy();
       _exit(0);  // no destructor runs, as under kill -9
     }

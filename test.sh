@@ -33,9 +33,13 @@ run_suite() {
 
 echo "== normal build and tests"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== kill -9 soak (50 kills)"
+NF_GAME="$PWD/build/ninefronts" tests/soak/run.sh 50
 echo "== sanitizer build and tests (address, undefined)"
 # The game binary that the e2e and screenshot tests start is checked too.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNF_SANITIZE=ON
+echo "== fuzz targets over their corpus (a few seconds each)"
+JOBS=$JOBS ./scripts/fuzz.sh check 5
 echo "== all tests passed"

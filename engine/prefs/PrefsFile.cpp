@@ -136,10 +136,11 @@ Opened CheckSchema(sqlite3* db, bool* present, std::string* reason) {
   return Opened::Ok;
 }
 
-// Damaged pages would otherwise surface later as failed reads and writes.
+// Damaged pages would otherwise surface later as failed reads and writes; a damaged key index
+// (which only the full check sees) as saved values silently not found.
 Opened CheckIntegrity(sqlite3* db, std::string* reason) {
   sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr);
+  int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &stmt, nullptr);
   Opened result = Opened::Ok;
   if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
   if (rc == SQLITE_ROW) {
@@ -195,7 +196,7 @@ OpenAttempt OpenFileStore(const std::string& path) {
     sqlite3_busy_timeout(attempt.db, kBusyTimeoutMs);
     bool present = false;
     attempt.result = CheckSchema(attempt.db, &present, &attempt.reason);
-    if (attempt.result == Opened::Ok && present) {
+    if (attempt.result == Opened::Ok) {
       attempt.result = CheckIntegrity(attempt.db, &attempt.reason);
     }
     if (attempt.result == Opened::Ok) {

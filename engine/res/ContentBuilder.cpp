@@ -1,6 +1,7 @@
 #include "engine/res/ContentBuilder.h"
 
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 
@@ -145,8 +146,12 @@ std::shared_ptr<GameObject> ContentBuilder::BuildEntry(const nlohmann::json& ent
     _errors.Add(whereIn + ": objects nested too deep (a template that includes itself?)");
     return nullptr;
   }
-  std::string name = entry.value("name", std::string("GameObject"));
+  // value() would throw on a name of another type.
+  const auto nameIt = entry.find("name");
+  const bool named = nameIt != entry.end() && nameIt->is_string();
+  const std::string name = named ? nameIt->get<std::string>() : std::string("GameObject");
   const std::string where = whereIn + "/" + name;
+  if (nameIt != entry.end() && !named) _errors.Add(where + ": 'name' must be a string");
   for (auto& [k, v] : entry.items())
     if (!kEntryKeys.count(k)) _errors.Add(where + ": unknown key '" + k + "'");
 
@@ -165,7 +170,7 @@ std::shared_ptr<GameObject> ContentBuilder::BuildEntry(const nlohmann::json& ent
     _keep.push_back(tpl);
     obj = BuildEntry(*tpl, t->get<std::string>(), nullptr, depth + 1);
     if (!obj) return nullptr;
-    if (entry.contains("name")) obj->SetName(name);
+    if (named) obj->SetName(name);
   } else {
     obj = std::make_shared<GameObject>(name);
     if (!base) base = obj.get();
@@ -186,7 +191,8 @@ std::shared_ptr<GameObject> ContentBuilder::BuildEntry(const nlohmann::json& ent
       _errors.Add(where + ": 'tag' must be a string");
   }
   if (auto it = entry.find("layer"); it != entry.end()) {
-    if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32)
+    // Read wide: get<int>() would wrap 4294967300 into layer 4.
+    if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < 32)
       obj->SetLayer(it->get<int>());
     else
       _errors.Add(where + ": 'layer' must be 0 to 31");

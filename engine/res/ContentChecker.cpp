@@ -16,13 +16,34 @@ namespace fs = std::filesystem;
 
 namespace engine {
 
-std::vector<std::string> CheckScene(const std::string& name) {
+namespace {
+
+std::vector<std::string> CheckTemplateDoc(const std::string& path, const nlohmann::json& tpl) {
+  // Text resources are JSON too; only object entries are templates.
+  static const char* kEntryKeys[] = {"name", "components", "children", "template"};
+  if (std::none_of(std::begin(kEntryKeys), std::end(kEntryKeys),
+                   [&](const char* k) { return tpl.contains(k); }))
+    return {};
   ContentErrors errors;
+  ContentBuilder builder(errors, path);
+  auto obj = builder.Build(tpl);
+  builder.Resolve(nullptr);
+  return errors.list;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckScene(const std::string& name) {
   std::ifstream in(SceneFile(name), std::ios::binary);
   if (!in) return {"scene " + name + ": file missing"};
   std::ostringstream ss;
   ss << in.rdbuf();
-  auto doc = nlohmann::json::parse(ss.str(), nullptr, false);
+  return CheckSceneText(name, ss.str());
+}
+
+std::vector<std::string> CheckSceneText(const std::string& name, std::string_view text) {
+  ContentErrors errors;
+  auto doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) return {"scene " + name + ": not valid JSON"};
   // A scratch scene: built, resolved, then dropped without waking anything.
   Scene scratch(name);
@@ -32,18 +53,17 @@ std::vector<std::string> CheckScene(const std::string& name) {
 }
 
 std::vector<std::string> CheckTemplate(const std::string& path) {
-  ContentErrors errors;
   auto tpl = Resources::LoadTemplate(path);
   if (!tpl) return {"template " + path + ": missing or not valid JSON"};
-  // Text resources are JSON too; only object entries are templates.
-  static const char* kEntryKeys[] = {"name", "components", "children", "template"};
-  if (std::none_of(std::begin(kEntryKeys), std::end(kEntryKeys),
-                   [&](const char* k) { return tpl->contains(k); }))
-    return {};
-  ContentBuilder builder(errors, path);
-  auto obj = builder.Build(*tpl);
-  builder.Resolve(nullptr);
-  return errors.list;
+  return CheckTemplateDoc(path, *tpl);
+}
+
+std::vector<std::string> CheckTemplateText(const std::string& path, std::string_view text) {
+  // As the resource loader reads a template.
+  auto doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object())
+    return {"template " + path + ": missing or not valid JSON"};
+  return CheckTemplateDoc(path, doc);
 }
 
 std::vector<std::string> CheckAllContent() {

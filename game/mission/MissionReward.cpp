@@ -1,7 +1,9 @@
 #include "game/mission/MissionReward.h"
 
+#include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "game/data/ArchiveData.h"
 #include "game/data/SaturatingAdd.h"
 #include "game/hud/UIFinish.h"
@@ -11,6 +13,8 @@ namespace game::mission {
 
 void MissionReward::Settle(int reward) {
   if (reward == _paid) return;
+  // Logged before the store is written, so a payout on disk always has its line in the log.
+  engine::Log::Info("mission: paying " + std::to_string(reward - _paid) + " coins");
   ArchiveData::GetInstance().UseMoney(-(reward - _paid));
   _paid = reward;
 }

@@ -71,7 +71,6 @@ class AudioManager : public engine::Component {
   bool isLoad = true;  // clips not loaded yet
   float currentACTime = 0.0f;
   std::shared_ptr<const engine::AudioClip> _currnetAC;
-  float _targetMusicVolume = 0.1f;
   bool _isSoundVolumeOn = true;
   bool _isMusicVolumeOn = true;
 };

@@ -311,6 +311,46 @@ const BrokenCase kBrokenCases[] = {
        RawDb raw(aside.string());
        EXPECT_EQ(raw.Rows("SELECT key FROM prefs"), std::vector<std::string>{"k"});
      }},
+    // Found by fuzzing: without a prefs table the file went unchecked and was switched to WAL
+    // before the damage showed, so what was moved aside was no longer what had been there.
+    {"damaged file without prefs",
+     [](const std::string& path) {
+       {
+         RawDb raw(path);
+         raw.Exec("PRAGMA page_size=512; CREATE TABLE scores(v INTEGER); INSERT INTO scores "
+                  "VALUES (42)");
+       }
+       std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+       file.seekp(32);  // first freelist page: far beyond the file
+       file.write("\x00\x00\xfe\xff\x00\x00\x00\x01", 8);
+     },
+     [](const fs::path& aside) {
+       std::ifstream in(aside, std::ios::binary);
+       const std::string bytes(std::istreambuf_iterator<char>(in), {});
+       ASSERT_EQ(bytes.size(), 1024u);
+       EXPECT_EQ(bytes.substr(18, 2), std::string("\x01\x01", 2));  // not switched to WAL
+       EXPECT_EQ(bytes.substr(32, 4), std::string("\x00\x00\xfe\xff", 4));
+     }},
+    // Found by fuzzing: the key index lost a row, which the quick check does not see, and the
+    // saved value read as absent.
+    {"key index missing a row",
+     [](const std::string& path) {
+       {
+         RawDb raw(path);
+         raw.Exec("PRAGMA page_size=512; CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT "
+                  "NULL, value); INSERT INTO prefs VALUES ('Money', 'int', 8000)");
+       }
+       std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+       const std::string bytes(std::istreambuf_iterator<char>(file), {});
+       const auto at = bytes.find("Money", 2 * 512);  // page 3: the key index
+       ASSERT_NE(at, std::string::npos);
+       file.seekp(static_cast<std::streamoff>(at + 4));
+       file.write("x", 1);
+     },
+     [](const fs::path& aside) {
+       RawDb raw(aside.string());
+       EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs"), std::vector<std::string>{"Money|8000"});
+     }},
 };
 
 TEST_F(PreferencesTest, UnusableFilesAreMovedAsideAndAFreshStoreWorks) {

@@ -131,6 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "missing child 'Muzzle'"},
         CheckCase{"BadTag", R"({"name": "X", "tag": 5})", "'tag'"},
         CheckCase{"BadLayer", R"({"name": "X", "layer": 32})", "'layer' must be 0 to 31"},
+        CheckCase{"LayerThatWouldWrap", R"({"name": "X", "layer": 4294967300})",
+                  "'layer' must be 0 to 31"},
+        // Found by fuzzing: a name of another type threw out of the checker.
+        CheckCase{"NameNotAString", R"({"name": 5, "components": []})",
+                  "GameObject: 'name' must be a string"},
+        CheckCase{"NestedNameNotAString",
+                  R"({"name": "X", "children": [{"name": ["Y"], "template": "Check/Nothing"}]})",
+                  "X/GameObject: 'name' must be a string"},
         CheckCase{"BadActive", R"({"name": "X", "active": "no"})",
                   "'active' must be true or false"},
         CheckCase{"BadPosition", R"({"name": "X", "position": [1, 2]})", "'position' must be"},
@@ -153,6 +161,16 @@ TEST_F(ContentCheckerTest, UnreadableFilesAreReported) {
   EXPECT_TRUE(Mentions(CheckScene("Missing"), "file missing"));
   WriteScene("NoObjects", R"({"scene": "NoObjects"})");
   EXPECT_TRUE(Mentions(CheckScene("NoObjects"), "'objects' array"));
+}
+
+TEST_F(ContentCheckerTest, TextAlreadyReadIsCheckedAsItsFileWouldBe) {
+  EXPECT_TRUE(Mentions(CheckSceneText("Level", "[1, 2"), "scene Level: not valid JSON"));
+  EXPECT_TRUE(Mentions(CheckSceneText("Level", R"({"objects": [{"name": "A", "speed": 1}]})"),
+                       "scene Level/A: unknown key 'speed'"));
+  EXPECT_TRUE(Mentions(CheckTemplateText("Units/Tank", "[1]"), "template Units/Tank"));
+  EXPECT_TRUE(Mentions(CheckTemplateText("Units/Tank", R"({"name": "T", "colour": 1})"),
+                       "Units/Tank/T: unknown key 'colour'"));
+  EXPECT_EQ(CheckTemplateText("Units/Table", R"({"rows": [1]})"), Strings{});
 }
 
 TEST_F(ContentCheckerTest, SceneReferencesResolveAmongItsOwnRootsWithoutWakingThem) {

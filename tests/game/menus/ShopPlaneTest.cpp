@@ -15,6 +15,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/LoadingOnces.h"
 #include "game/menus/ShopPlane.h"
+#include "game/services/GamesServices.h"
 #include "tests/game/menus/ShopTestFixture.h"
 #include "tests/support/TempDir.h"
 

@@ -2,8 +2,8 @@
 // The whole game in-process the way the headless binary runs it, driven through the menu like a
 // long session: the level panel opens a map's first level, the bot plays it, and the player goes
 // back to the menu. The real scenes, a preference store and log in the given data folder,
-// the silent audio device, fixed 1/60 s frames, seed 1. What a cycle must give back is counted
-// by `Counts`; what it costs in memory by `HeapBytes` and `RssKb`.
+// the silent audio device, fixed 1/60 s frames, the start seed. What a cycle must give back is
+// counted by `Counts`; what it costs in memory by `HeapBytes` and `RssKb`.
 #include <malloc.h>
 
 #include <array>
@@ -34,6 +34,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UITree.h"
+#include "game/GameReset.h"
 #include "game/bot/BotSwitch.h"
 #include "game/frame/GameConst.h"
 #include "game/frame/GameValue.h"
@@ -89,13 +90,12 @@ class MenuCycleRun {
   // Boots to the main menu with the bot wanted in every level, keeping its files in `dataDir`
   // (an existing folder the caller removes); ok() tells whether the menu came up.
   explicit MenuCycleRun(const std::string& dataDir) : _dataDir(dataDir) {
-    Clean();
+    game::ResetAllStaticState();
     engine::Application::SetDataPath(_dataDir);
     engine::Log::Init(_dataDir + "/ninefronts.log", false);
     _prefs = std::make_unique<engine::Preferences>(_dataDir + "/prefs.sqlite3");
     engine::Preferences::SetCurrent(_prefs.get());
     engine::AudioDevice::SetCurrent(&_audio);
-    engine::Random::Seed(1);
     engine::Canvas::SetScreenSize(1334.0f, 750.0f);  // the headless front end's screen
     app::GameApp::RegisterAllComponents();
     engine::SceneManager::SetBuildList(app::GameApp::BuildList());
@@ -104,8 +104,9 @@ class MenuCycleRun {
     engine::SceneManager::LoadNow(app::GameApp::BuildList().front());
     _ok = !_dataDir.empty() && Run("wait-scene Start 20\nwait 0.5\n");
   }
+  // The session goes while the store and the audio device its objects use are still here.
   ~MenuCycleRun() {
-    Clean();
+    engine::World::Instance().Reset();
     game::BotSwitch::SetWanted(false);
     engine::Preferences::SetCurrent(nullptr);
     engine::AudioDevice::SetCurrent(nullptr);
@@ -187,19 +188,6 @@ class MenuCycleRun {
     }
     return true;
   }
-  static void Clean() {
-    engine::World::Instance().Reset();
-    engine::Physics::Instance().Reset();
-    engine::SceneManager::Reset();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Application::ResetForTests();
-    kit::NpcRegistry::Instance().Clear();
-    game::GameConst::GetInstance().ResetForTests();
-    game::GameValue::ResetForTests();
-    kit::TouchControls::Instance().ResetForTests();
-  }
-
   std::string _dataDir;
   std::unique_ptr<engine::Preferences> _prefs;
   platform::NullAudioDevice _audio{platform::NullAudioDevice::PlayLog::Drop};  // as the game

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/res/Resources.h"
@@ -24,6 +25,7 @@ void ResetStaticState() {
   World& world = World::Instance();
   world.Reset();
   Physics::Instance().Reset();
+  ResetLayerNames();
   SceneManager::Reset();
   SceneManager::SetBuilder({});
   SceneManager::SetBuildList({});

@@ -6,14 +6,16 @@
 namespace engine {
 namespace {
 
+std::array<std::string, kLayerCount> EngineNames() {
+  std::array<std::string, kLayerCount> n;
+  n[kLayerDefault] = "Default";
+  n[kLayerTransparentFX] = "TransparentFX";
+  n[kLayerIgnoreRaycast] = "IgnoreRaycast";
+  return n;
+}
+
 std::array<std::string, kLayerCount>& Names() {
-  static std::array<std::string, kLayerCount> names = [] {
-    std::array<std::string, kLayerCount> n;
-    n[kLayerDefault] = "Default";
-    n[kLayerTransparentFX] = "TransparentFX";
-    n[kLayerIgnoreRaycast] = "IgnoreRaycast";
-    return n;
-  }();
+  static std::array<std::string, kLayerCount> names = EngineNames();
   return names;
 }
 
@@ -34,5 +36,7 @@ int NameToLayer(std::string_view name) {
 void SetLayerName(int layer, std::string_view name) {
   if (layer >= 0 && layer < kLayerCount) Names()[static_cast<std::size_t>(layer)] = name;
 }
+
+void ResetLayerNames() { Names() = EngineNames(); }
 
 }  // namespace engine

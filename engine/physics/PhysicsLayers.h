@@ -27,5 +27,7 @@ std::string_view LayerName(int layer);
 int NameToLayer(std::string_view name);
 // Names a layer (an empty name takes the name away); out-of-range layers are ignored.
 void SetLayerName(int layer, std::string_view name);
+// Back to the engine's three names only, as at start-up.
+void ResetLayerNames();
 
 }  // namespace engine

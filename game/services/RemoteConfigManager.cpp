@@ -13,9 +13,14 @@ namespace game {
 RemoteConfigManager* RemoteConfigManager::Instance = nullptr;
 
 namespace {
-void Append(const nlohmann::json& line) {
-  // Kept open for the data folder in use; a new data folder opens its own file.
+// Kept open for the data folder in use; a new data folder opens its own file.
+std::unique_ptr<engine::RotatingFile>& LogFile() {
   static std::unique_ptr<engine::RotatingFile> file;
+  return file;
+}
+
+void Append(const nlohmann::json& line) {
+  auto& file = LogFile();
   const std::string path = RemoteConfigManager::LogFilePath();
   if (!file || file->Path() != path) file = std::make_unique<engine::RotatingFile>(path);
   // Replacement markers keep odd map names from breaking the line.
@@ -24,6 +29,8 @@ void Append(const nlohmann::json& line) {
   if (!file->Append(text)) engine::Log::Warning("analytics: cannot write " + path);
 }
 }  // namespace
+
+void RemoteConfigManager::CloseLogFile() { LogFile().reset(); }
 
 std::string RemoteConfigManager::LogFilePath() {
   return engine::Application::DataPath() + "/analytics.jsonl";

@@ -30,6 +30,8 @@ class RemoteConfigManager : public engine::Component {
   // The level-up event with the current map name and map level.
   static void LogLevelEvent();
   static std::string LogFilePath();
+  // Closes the log file kept open; the next event opens it again.
+  static void CloseLogFile();
 
   void Awake() override;
   void OnDestroy() override;

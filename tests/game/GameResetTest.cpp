@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/res/Resources.h"
@@ -42,14 +43,15 @@ float FirstDraw() {
 }
 
 // A little of everything a test can change, in every layer: a live soldier with the game
-// answering the kit, an installed service, a registered component, a stored preference, the
-// log switched off, other folders and screen, the run's selection, the bot, an armed launch,
-// listeners on both buses, another language and a used random source.
+// answering the kit, an installed service, a registered component and layer name, a stored
+// preference, the log switched off, other folders and screen, the run's selection, the bot, an
+// armed launch, listeners on both buses, another language and a used random source.
 void LeaveStateBehind() {
   game::InstallShooterHost();
   engine::GameObject::Create("Soldier")->AddComponent<kit::NpcAI>();
   game::GamesServices::Set(&g_signedIn);
   engine::ComponentRegistry::Register<game::GameManager>();
+  engine::SetLayerName(30, "Water");
   engine::Preferences::Current().SetInt("left", 1);
   engine::Log::SetEnabled(false);
   engine::Resources::SetRoots({"/nowhere"});
@@ -71,6 +73,7 @@ void ExpectStartState() {
   EXPECT_TRUE(kit::NpcRegistry::Instance().Alive().empty());
   EXPECT_FALSE(game::GamesServices::Get().Authenticated());
   EXPECT_EQ(engine::ComponentRegistry::Find("GameManager"), nullptr);
+  EXPECT_EQ(engine::LayerName(30), "");
   EXPECT_FALSE(engine::Preferences::Current().HasKey("left"));
   EXPECT_TRUE(engine::Log::Enabled());
   EXPECT_EQ(engine::Resources::Roots(), engine::Resources::DefaultRoots());

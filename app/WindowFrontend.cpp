@@ -73,9 +73,9 @@ class WindowFrontend : public Frontend {
     const glm::ivec2 size = _window->Size();
     _frame.size = size;
     _frame.clearColor = {0.02f, 0.02f, 0.03f, 1.0f};
-    engine::CollectScene(engine::World::Instance(), _frame.scene,
-                         size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y)
-                                    : 1.0f);
+    engine::CollectScene(
+        engine::World::Instance(), _frame.scene,
+        size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f);
     _frame.ui.Clear();
     FitCanvases();
     engine::PaintUI(_frame.ui, size);

@@ -10,8 +10,8 @@
 #include "engine/scene3d/Effects.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/SceneCollector.h"
-#include "kit/visual/CamoSurfaces.h"
 #include "game/GameReset.h"
+#include "kit/visual/CamoSurfaces.h"
 #include "kit/visual/SoldierFigure.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "bench/BenchWindow.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/res/SceneFiles.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIPainter.h"
-#include "bench/BenchWindow.h"
 #include "game/GameReset.h"
 
 namespace {

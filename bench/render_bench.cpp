@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchWindow.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRegistry.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/TextureRegistry.h"
-#include "bench/BenchWindow.h"
 
 namespace {
 

@@ -3,4 +3,4 @@
 namespace engine {
 // Registers the engine's own component types with the content loader.
 void RegisterEngineComponents();
-}
+}  // namespace engine

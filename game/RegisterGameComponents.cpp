@@ -8,6 +8,11 @@
 #include "game/frame/LoadingGame.h"
 #include "game/frame/LoadingOnces.h"
 #include "game/frame/Splash.h"
+#include "game/menus/AssetCoin.h"
+#include "game/menus/MapChooseBtn.h"
+#include "game/menus/MapChoosePlane.h"
+#include "game/menus/MapLevelPlane.h"
+#include "game/menus/MapLevelToggle.h"
 #include "game/menus/PurchasePanel.h"
 #include "game/menus/SensivitySlider.h"
 #include "game/menus/Setting.h"
@@ -17,11 +22,6 @@
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/OpenWindowButton.h"
 #include "game/ui/RegisterUiComponents.h"
-#include "game/menus/AssetCoin.h"
-#include "game/menus/MapChooseBtn.h"
-#include "game/menus/MapChoosePlane.h"
-#include "game/menus/MapLevelPlane.h"
-#include "game/menus/MapLevelToggle.h"
 
 namespace game {
 

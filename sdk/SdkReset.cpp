@@ -1,12 +1,14 @@
 #include "sdk/SdkReset.h"
 
 #include "sdk/ads/Ads.h"
+#include "sdk/games/Games.h"
 #include "sdk/localization/Localization.h"
 
 namespace sdk {
 
 void ResetStaticState() {
   Ads::ResetForTests();
+  Games::ResetForTests();
   Localization::SetCurrentLanguage("English");
 }
 

@@ -56,7 +56,8 @@ class Component : public Object {
   virtual void Awake() {}
   // Each time the component becomes enabled on an active object, right after Awake the first time.
   virtual void OnEnable() {}
-  // Once, at the start of the first frame that finds it active and enabled, before its first Update.
+  // Once, at the start of the first frame that finds it active and enabled, before its first
+  // Update.
   virtual void Start() {}
   // Every frame, over a snapshot of the live components, before routines and timers run.
   virtual void Update() {}

@@ -35,7 +35,6 @@ Transform* Transform::Find(std::string_view path) const {
   return const_cast<Transform*>(at);
 }
 
-
 std::vector<std::shared_ptr<GameObject>>* Transform::Siblings() const {
   if (_parent) return &_parent->_transform._children;
   if (_owner->_scene) return &_owner->_scene->_roots;

@@ -141,10 +141,10 @@ class Preferences {
 
 // Everything written to the store while one of these is alive commits together or not at all,
 // and reads in the meantime see the writes. Scopes nest: an inner one joins the outer, and
-// only the outermost writes to the file (one BEGIN IMMEDIATE ... COMMIT when it commits). A scope that ends without Commit() rolls back the
-// whole transaction (the outer Commit then writes nothing and returns false), so an action cut
-// short leaves the store as it was. Use one for every player action that writes several keys.
-// Keep a scope short and on one thread: it holds the store's lock.
+// only the outermost writes to the file (one BEGIN IMMEDIATE ... COMMIT when it commits). A scope
+// that ends without Commit() rolls back the whole transaction (the outer Commit then writes nothing
+// and returns false), so an action cut short leaves the store as it was. Use one for every player
+// action that writes several keys. Keep a scope short and on one thread: it holds the store's lock.
 class PrefsTransaction {
  public:
   explicit PrefsTransaction(Preferences& prefs = Preferences::Current());

@@ -85,7 +85,7 @@ Pixmap MakeCheckerTexture(int size, int cells, glm::vec4 colorA, glm::vec4 color
 }
 
 Pixmap MakeNoiseTexture(int size, int cells, glm::vec4 dark, glm::vec4 light, std::uint32_t seed,
-                       int octaves) {
+                        int octaves) {
   size = SafeSize(size);
   cells = Count(cells, size);
   octaves = std::clamp(octaves, 1, 8);
@@ -110,7 +110,7 @@ Pixmap MakeNoiseTexture(int size, int cells, glm::vec4 dark, glm::vec4 light, st
 }
 
 Pixmap MakeBrickTexture(int size, int rows, int columns, glm::vec4 brick, glm::vec4 mortarColor,
-                       float mortar, std::uint32_t seed) {
+                        float mortar, std::uint32_t seed) {
   size = SafeSize(size);
   rows = Count(rows, size);
   columns = Count(columns, size);

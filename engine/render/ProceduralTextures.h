@@ -17,20 +17,21 @@ Pixmap MakeCheckerTexture(int size, int cells, glm::vec4 colorA, glm::vec4 color
 
 // Smooth value noise: `cells` lattice cells along each side for the coarsest of
 // `octaves` layers, blended from `dark` to `light`.
-Pixmap MakeNoiseTexture(int size, int cells, glm::vec4 dark, glm::vec4 light, std::uint32_t seed = 1,
-                       int octaves = 4);
+Pixmap MakeNoiseTexture(int size, int cells, glm::vec4 dark, glm::vec4 light,
+                        std::uint32_t seed = 1, int octaves = 4);
 
 // `rows` courses of `columns` bricks, every other course offset by half a brick.
 // `mortar` is the joint width as a fraction of a brick's height. Each brick's shade
 // varies a little, chosen by `seed`. An even `rows` keeps the offset pattern across the seam.
 Pixmap MakeBrickTexture(int size, int rows, int columns, glm::vec4 brick, glm::vec4 mortarColor,
-                       float mortar = 0.08f, std::uint32_t seed = 1);
+                        float mortar = 0.08f, std::uint32_t seed = 1);
 
 // `stripes` pairs of bands; vertical bands when `vertical`, else horizontal.
 Pixmap MakeStripeTexture(int size, int stripes, glm::vec4 colorA, glm::vec4 colorB,
-                        bool vertical = false);
+                         bool vertical = false);
 
 // `cells` squares along each side outlined by `lineWidth`-pixel lines.
-Pixmap MakeGridTexture(int size, int cells, glm::vec4 background, glm::vec4 line, int lineWidth = 1);
+Pixmap MakeGridTexture(int size, int cells, glm::vec4 background, glm::vec4 line,
+                       int lineWidth = 1);
 
 }  // namespace engine

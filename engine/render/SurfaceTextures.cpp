@@ -81,8 +81,8 @@ Pixmap MakeSandTexture(int size, std::uint32_t seed) {
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       // Whole numbers of ripples across the tile, bent by the noise.
-      const float phase = (static_cast<float>(y) / size * 6.0f + n.At(x, y) * 1.5f) *
-                          glm::two_pi<float>();
+      const float phase =
+          (static_cast<float>(y) / size * 6.0f + n.At(x, y) * 1.5f) * glm::two_pi<float>();
       const float ripple = 0.5f + 0.5f * std::sin(phase);
       const float t = 0.35f * n.At(x, y) + 0.35f * ripple + 0.3f * grain.At(x, y);
       Put(img, x, y, glm::mix(dark, light, t));
@@ -94,8 +94,7 @@ Pixmap MakeGrassTexture(int size, std::uint32_t seed) {
   size = Clamp(size);
   const Field patches(size, 4, seed), blades(size, std::min(size, 64), seed + 3, 2);
   Pixmap img = BlankSurface(size);
-  const glm::vec3 deep{0.16f, 0.30f, 0.10f}, fresh{0.36f, 0.52f, 0.18f},
-      dry{0.50f, 0.48f, 0.28f};
+  const glm::vec3 deep{0.16f, 0.30f, 0.10f}, fresh{0.36f, 0.52f, 0.18f}, dry{0.50f, 0.48f, 0.28f};
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       const float p = patches.At(x, y);
@@ -134,8 +133,10 @@ Pixmap MakeMetalPlateTexture(int size, glm::vec4 tint, std::uint32_t seed) {
       // Brushed: faint horizontal streaks.
       v += 0.05f * (Hash01(0, y, seed) - 0.5f);
       const float sx = SeamDistance(x, plate), sy = SeamDistance(y, plate);
-      if (std::min(sx, sy) < 1.5f) v = 0.25f;
-      else if (std::min(sx, sy) < 3.0f) v *= 1.15f;  // bevel highlight
+      if (std::min(sx, sy) < 1.5f)
+        v = 0.25f;
+      else if (std::min(sx, sy) < 3.0f)
+        v *= 1.15f;  // bevel highlight
       const float rx = sx - inset, ry = sy - inset;
       if (rx * rx + ry * ry < rivet * rivet) v = 0.8f;
       Put(img, x, y, glm::vec3(v) * glm::vec3(tint), tint.a);

@@ -151,15 +151,18 @@ class FieldReader {
 // NF_FIELDS(r, endTime, rt_Pause, ...) reads each member from the content field of the same
 // name, so a member and its field cannot drift apart.
 #define NF_FIELDS_PARENS ()
-#define NF_FIELDS_EXPAND(...) NF_FIELDS_EXPAND3(NF_FIELDS_EXPAND3(NF_FIELDS_EXPAND3(NF_FIELDS_EXPAND3(__VA_ARGS__))))
-#define NF_FIELDS_EXPAND3(...) NF_FIELDS_EXPAND2(NF_FIELDS_EXPAND2(NF_FIELDS_EXPAND2(NF_FIELDS_EXPAND2(__VA_ARGS__))))
-#define NF_FIELDS_EXPAND2(...) NF_FIELDS_EXPAND1(NF_FIELDS_EXPAND1(NF_FIELDS_EXPAND1(NF_FIELDS_EXPAND1(__VA_ARGS__))))
+#define NF_FIELDS_EXPAND(...) \
+  NF_FIELDS_EXPAND3(NF_FIELDS_EXPAND3(NF_FIELDS_EXPAND3(NF_FIELDS_EXPAND3(__VA_ARGS__))))
+#define NF_FIELDS_EXPAND3(...) \
+  NF_FIELDS_EXPAND2(NF_FIELDS_EXPAND2(NF_FIELDS_EXPAND2(NF_FIELDS_EXPAND2(__VA_ARGS__))))
+#define NF_FIELDS_EXPAND2(...) \
+  NF_FIELDS_EXPAND1(NF_FIELDS_EXPAND1(NF_FIELDS_EXPAND1(NF_FIELDS_EXPAND1(__VA_ARGS__))))
 #define NF_FIELDS_EXPAND1(...) __VA_ARGS__
 #define NF_FIELDS_ONE(reader, member, ...) \
   (reader).Field(#member, member);         \
   __VA_OPT__(NF_FIELDS_AGAIN NF_FIELDS_PARENS(reader, __VA_ARGS__))
 #define NF_FIELDS_AGAIN() NF_FIELDS_ONE
-#define NF_FIELDS(reader, ...) \
-  do {                         \
+#define NF_FIELDS(reader, ...)                           \
+  do {                                                   \
     NF_FIELDS_EXPAND(NF_FIELDS_ONE(reader, __VA_ARGS__)) \
   } while (false)

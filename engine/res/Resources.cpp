@@ -1,5 +1,4 @@
 #include "engine/res/Resources.h"
-#include "BuildPaths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

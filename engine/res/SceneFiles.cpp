@@ -1,11 +1,11 @@
 #include "engine/res/SceneFiles.h"
-#include "BuildPaths.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "BuildPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/res/ContentBuilder.h"

@@ -78,8 +78,6 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSiz
   return {(ndc.x + 1.0f) * 0.5f * size.x, (ndc.y + 1.0f) * 0.5f * size.y, local.z};
 }
 
-void Camera::Read(FieldReader& r) {
-  NF_FIELDS(r, fieldOfView, nearClip, farClip);
-}
+void Camera::Read(FieldReader& r) { NF_FIELDS(r, fieldOfView, nearClip, farClip); }
 
 }  // namespace engine

@@ -101,6 +101,8 @@ MeshId MeshRenderer::RegisterMesh(const std::string& name, MeshData data) {
   return MeshLibrary::Instance().Register(name, std::move(data));
 }
 
-MeshId MeshRenderer::FindMesh(const std::string& name) { return MeshLibrary::Instance().Find(name); }
+MeshId MeshRenderer::FindMesh(const std::string& name) {
+  return MeshLibrary::Instance().Find(name);
+}
 
 }  // namespace engine

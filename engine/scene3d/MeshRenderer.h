@@ -16,14 +16,14 @@ namespace engine {
 class MeshRenderer : public Component {
   NF_COMPONENT(MeshRenderer)
  public:
-  std::string mesh = "box";   // a built-in name or one added with RegisterMesh
+  std::string mesh = "box";  // a built-in name or one added with RegisterMesh
   glm::vec4 color{1.0f};
-  std::string texture;        // a procedural texture name or a picture path; empty: none
+  std::string texture;  // a procedural texture name or a picture path; empty: none
   glm::vec2 uvScale{1.0f};
   bool unlit = false;
   glm::vec3 emissive{0.0f};
-  glm::vec3 offset{0.0f};     // local offset of the mesh from the object
-  glm::vec3 size{1.0f};       // local scale of the mesh on top of the transform
+  glm::vec3 offset{0.0f};  // local offset of the mesh from the object
+  glm::vec3 size{1.0f};    // local scale of the mesh on top of the transform
 
   ~MeshRenderer() override;
   MeshId meshId() const;

@@ -62,9 +62,11 @@ void CollectScene(World& /*world*/, Scene3D& scene, float aspect) {
     MeshDraw d;
     d.model = r->ModelMatrix();
     // Bounding sphere of the mesh's box, stretched by the largest axis scale.
-    const glm::vec3 centre = glm::vec3(d.model * glm::vec4((entry->boundsMin + entry->boundsMax) * 0.5f, 1.0f));
-    const float scale = std::max({glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
-                                  glm::length(glm::vec3(d.model[2]))});
+    const glm::vec3 centre =
+        glm::vec3(d.model * glm::vec4((entry->boundsMin + entry->boundsMax) * 0.5f, 1.0f));
+    const float scale =
+        std::max({glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
+                  glm::length(glm::vec3(d.model[2]))});
     const float radius = glm::length(entry->boundsMax - entry->boundsMin) * 0.5f * scale;
     if (frustum.SphereOutside(centre, radius)) continue;
     d.mesh = id;

@@ -19,11 +19,14 @@ using Maker = TextureLibrary::SurfaceMaker;
 std::vector<std::pair<std::string, Maker>>& Surfaces() {
   static std::vector<std::pair<std::string, Maker>> list = {
       {"concrete", [] { return MakeConcreteTexture(256); }},
-      {"concrete_dark", [] { return MakeConcreteTexture(256, {0.6f, 0.6f, 0.62f, 1}, 7); }},
+      {"concrete_dark",
+       [] {
+         return MakeConcreteTexture(256, {0.6f, 0.6f, 0.62f, 1}, 7);
+       }},
       {"bricks",
        [] {
-         return MakeBrickTexture(256, 8, 4, {0.58f, 0.27f, 0.2f, 1}, {0.72f, 0.7f, 0.64f, 1},
-                                 0.08f, 3);
+         return MakeBrickTexture(256, 8, 4, {0.58f, 0.27f, 0.2f, 1}, {0.72f, 0.7f, 0.64f, 1}, 0.08f,
+                                 3);
        }},
       {"bricks_grey",
        [] {
@@ -34,16 +37,27 @@ std::vector<std::pair<std::string, Maker>>& Surfaces() {
       {"grass", [] { return MakeGrassTexture(256); }},
       {"dirt", [] { return MakeDirtTexture(256); }},
       {"metal", [] { return MakeMetalPlateTexture(256); }},
-      {"metal_green", [] { return MakeMetalPlateTexture(256, {0.55f, 0.65f, 0.45f, 1}, 4); }},
+      {"metal_green",
+       [] {
+         return MakeMetalPlateTexture(256, {0.55f, 0.65f, 0.45f, 1}, 4);
+       }},
       {"crate", [] { return MakeCrateTexture(256); }},
       {"asphalt",
-       [] { return MakeNoiseTexture(256, 32, {0.16f, 0.16f, 0.17f, 1}, {0.3f, 0.3f, 0.31f, 1}, 9); }},
+       [] {
+         return MakeNoiseTexture(256, 32, {0.16f, 0.16f, 0.17f, 1}, {0.3f, 0.3f, 0.31f, 1}, 9);
+       }},
       {"tiles",
-       [] { return MakeGridTexture(256, 4, {0.78f, 0.78f, 0.74f, 1}, {0.45f, 0.45f, 0.42f, 1}, 3); }},
+       [] {
+         return MakeGridTexture(256, 4, {0.78f, 0.78f, 0.74f, 1}, {0.45f, 0.45f, 0.42f, 1}, 3);
+       }},
       {"hazard",
-       [] { return MakeStripeTexture(128, 4, {0.95f, 0.75f, 0.1f, 1}, {0.1f, 0.1f, 0.1f, 1}, true); }},
+       [] {
+         return MakeStripeTexture(128, 4, {0.95f, 0.75f, 0.1f, 1}, {0.1f, 0.1f, 0.1f, 1}, true);
+       }},
       {"checker",
-       [] { return MakeCheckerTexture(128, 8, {0.8f, 0.8f, 0.8f, 1}, {0.45f, 0.45f, 0.45f, 1}); }},
+       [] {
+         return MakeCheckerTexture(128, 8, {0.8f, 0.8f, 0.8f, 1}, {0.45f, 0.45f, 0.45f, 1});
+       }},
   };
   return list;
 }

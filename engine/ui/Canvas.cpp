@@ -40,9 +40,7 @@ void Canvas::Fit(float screenWidth, float screenHeight) {
   r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
 }
 
-void CanvasScaler::Read(FieldReader& r) {
-  NF_FIELDS(r, referenceResolution, matchWidthOrHeight);
-}
+void CanvasScaler::Read(FieldReader& r) { NF_FIELDS(r, referenceResolution, matchWidthOrHeight); }
 
 float CanvasScaler::ScaleFor(float w, float h) const {
   if (w <= 0 || h <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;

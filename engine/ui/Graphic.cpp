@@ -8,9 +8,7 @@
 
 namespace engine {
 
-void Graphic::ReadGraphic(FieldReader& r) {
-  NF_FIELDS(r, color, raycastTarget);
-}
+void Graphic::ReadGraphic(FieldReader& r) { NF_FIELDS(r, color, raycastTarget); }
 
 void Text::Read(FieldReader& r) {
   ReadGraphic(r);

@@ -1,9 +1,8 @@
 #pragma once
 // Widgets: text, image, button, toggle. The UI painter draws them; here they hold their
 // state and wiring.
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -22,8 +21,15 @@ class Graphic : public Component {
 };
 
 enum class TextAlign {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 class Text : public Graphic {

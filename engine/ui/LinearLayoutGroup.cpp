@@ -9,7 +9,8 @@ namespace engine {
 
 void LinearLayoutGroup::Read(FieldReader& r) {
   ReadLayout(r);
-  NF_FIELDS(r, spacing, childControlWidth, childControlHeight, childForceExpandWidth, childForceExpandHeight);
+  NF_FIELDS(r, spacing, childControlWidth, childControlHeight, childForceExpandWidth,
+            childForceExpandHeight);
 }
 
 glm::vec2 LinearLayoutGroup::PreferredSize() const {

@@ -98,7 +98,8 @@ void AttachWhileWanted() {
   const double now = engine::Time::unscaledTime();
   if (!BotSwitch::Wanted() || now < g_nextAttach) return;
   g_nextAttach = now + kAttachEvery;
-  if (auto* player = AutoPlayer::FindPlayer(); player && !player->gameObject()->GetComponent<AutoPlayer>())
+  if (auto* player = AutoPlayer::FindPlayer();
+      player && !player->gameObject()->GetComponent<AutoPlayer>())
     AutoPlayer::AttachTo(*player);
 }
 
@@ -219,8 +220,7 @@ void AutoPlayer::Sense() {
     return;
   }
   s.position = player->transform()->position();
-  engine::Transform* cam =
-      player->cameraObj ? player->cameraObj->transform() : player->transform();
+  engine::Transform* cam = player->cameraObj ? player->cameraObj->transform() : player->transform();
   s.eye = cam->position();
   s.forward = cam->forward();
   s.right = Flat(cam->right());

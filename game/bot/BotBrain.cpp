@@ -81,8 +81,7 @@ glm::vec3 BotBrain::FollowPath(const BotSenses& s, const BotWorld& world, const 
          FlatDistance(s.position, _path[_pathIndex]) < kWaypointReached)
     ++_pathIndex;
   // Cut corners: skip to a later point as soon as it can be walked to straight.
-  if (_pathIndex + 1 < _path.size() &&
-      NavGraph::Walkable(s.position, _path[_pathIndex + 1], world))
+  if (_pathIndex + 1 < _path.size() && NavGraph::Walkable(s.position, _path[_pathIndex + 1], world))
     ++_pathIndex;
   return Flat(_path[_pathIndex] - s.position);
 }
@@ -102,8 +101,8 @@ glm::vec3 BotBrain::PlanMove(const BotSenses& s, const BotWorld& world, const Bo
       return away;
     }
     // Every hit resets the defusing, so enemies in sight are dealt with first.
-    const bool threat = target && _targetVisible &&
-                        FlatDistance(s.position, target->position) < kEngageRange;
+    const bool threat =
+        target && _targetVisible && FlatDistance(s.position, target->position) < kEngageRange;
     if (!threat) {
       _mode = Mode::Bomb;
       const float hold = std::max(0.3f, s.bombRadius * 0.35f);
@@ -138,7 +137,8 @@ glm::vec3 BotBrain::PlanMove(const BotSenses& s, const BotWorld& world, const Bo
     return glm::vec3(0.0f);
   }
   if (!_hasRoamGoal || _time >= _roamUntil || FlatDistance(s.position, _roamGoal) < 1.0f) {
-    _roamGoal = nodes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(nodes.size())))];
+    _roamGoal =
+        nodes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(nodes.size())))];
     _hasRoamGoal = true;
     _roamUntil = _time + 20.0;
   }
@@ -209,8 +209,8 @@ void BotBrain::EndBurst(BotCommand& cmd) {
   _pauseUntil = _time + engine::Random::Range(0.12f, 0.35f);
 }
 
-void BotBrain::Shoot(const BotSenses& s, const BotContact* target, float yawError,
-                     float pitchError, bool zoomed, BotCommand& cmd) {
+void BotBrain::Shoot(const BotSenses& s, const BotContact* target, float yawError, float pitchError,
+                     bool zoomed, BotCommand& cmd) {
   bool canShoot = target && _targetVisible && s.haveGun && s.magazine > 0 && !s.reloading &&
                   _grenadeUntil < _time;
   if (canShoot) {
@@ -264,8 +264,8 @@ BotCommand BotBrain::Think(const BotSenses& s, const BotWorld& world) {
 
   // Unstuck: a body that wants to walk but stays put takes a detour and jumps.
   if (_time - _stuckCheckAt >= kStuckEvery) {
-    const bool stuck = wantsToMove && speed > 1.0f &&
-                       FlatDistance(s.position, _stuckCheckPos) < kStuckDistance;
+    const bool stuck =
+        wantsToMove && speed > 1.0f && FlatDistance(s.position, _stuckCheckPos) < kStuckDistance;
     _stuckCount = stuck ? _stuckCount + 1 : 0;
     _stuckCheckPos = s.position;
     _stuckCheckAt = _time;
@@ -306,8 +306,8 @@ BotCommand BotBrain::Think(const BotSenses& s, const BotWorld& world) {
   }
   if (holdingGrenade && target) {
     const float d = FlatDistance(s.position, target->position);
-    pitchOffset = 0.5f * glm::degrees(std::asin(std::min(1.0f, kGravity * d /
-                                                                   (kThrowSpeed * kThrowSpeed))));
+    pitchOffset =
+        0.5f * glm::degrees(std::asin(std::min(1.0f, kGravity * d / (kThrowSpeed * kThrowSpeed))));
   }
   float yawError = 0.0f, pitchError = 0.0f;
   Aim(s, aimPoint, pitchOffset, onTarget, cmd, yawError, pitchError);

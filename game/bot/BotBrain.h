@@ -17,12 +17,12 @@ class BotBrain {
  public:
   enum class Mode { Idle, Roam, Hunt, Fight, Retreat, Bomb, LeaveBomb };
 
-  static constexpr float kEngageRange = 30.0f;   // visible enemies nearer than this: stop walking
-  static constexpr float kZoomBeyond = 6.0f;     // aim down the sights at targets farther away
-  static constexpr float kZombieKeep = 7.0f;     // back away from zombies nearer than this
-  static constexpr float kHealBelow = 0.4f;      // share of the maximum health
-  static constexpr float kAimGain = 10.0f;       // share of the aim error closed per second
-  static constexpr float kMaxTurn = 540.0f;      // degrees per second
+  static constexpr float kEngageRange = 30.0f;  // visible enemies nearer than this: stop walking
+  static constexpr float kZoomBeyond = 6.0f;    // aim down the sights at targets farther away
+  static constexpr float kZombieKeep = 7.0f;    // back away from zombies nearer than this
+  static constexpr float kHealBelow = 0.4f;     // share of the maximum health
+  static constexpr float kAimGain = 10.0f;      // share of the aim error closed per second
+  static constexpr float kMaxTurn = 540.0f;     // degrees per second
   static constexpr float kGrenadeCooldown = 12.0f;
   static constexpr float kGroupRadius = 6.0f;
   static constexpr int kGroupSize = 3;

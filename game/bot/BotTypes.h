@@ -19,7 +19,7 @@ class BotWorld {
 };
 
 struct BotContact {
-  std::uintptr_t id = 0;  // stable while the soldier lives
+  std::uintptr_t id = 0;     // stable while the soldier lives
   glm::vec3 position{0.0f};  // feet
   glm::vec3 chest{0.0f};     // where to aim
   bool zombie = false;
@@ -48,13 +48,13 @@ struct BotSenses {
 };
 
 struct BotCommand {
-  float moveX = 0.0f, moveY = 0.0f;        // -3..3, right and forward of the body
-  float yawDegrees = 0.0f;                  // turn towards `right` this frame
-  float pitchDegrees = 0.0f;                // look up this frame
+  float moveX = 0.0f, moveY = 0.0f;  // -3..3, right and forward of the body
+  float yawDegrees = 0.0f;           // turn towards `right` this frame
+  float pitchDegrees = 0.0f;         // look up this frame
   bool fireHold = false, firePress = false, fireUp = false;
   bool reloadPress = false, jumpPress = false, grenadeHold = false;
   bool zoomHold = false;  // aim down the sights: a far tighter spread
-  bool heal = false;  // tap the medical kit in the weapon panel
+  bool heal = false;      // tap the medical kit in the weapon panel
 };
 
 }  // namespace game

@@ -11,4 +11,9 @@ void GamePlayData::AddLocalDataVersion() {
   archive.SetLocalSavedVersion(SaturatingAdd(archive.GetLocalSavedVersion(), 1));
 }
 
+// Built by the cloud-save work; until then an empty record that changes nothing.
+std::string GamePlayData::GetUploadString() { return "{}"; }
+
+void GamePlayData::DealCloudData(std::string_view /*text*/) {}
+
 }  // namespace game

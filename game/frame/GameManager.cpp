@@ -13,9 +13,7 @@ engine::Ref<GameManager> g_instance;
 
 GameManager* GameManager::Instance() { return g_instance.get(); }
 
-void GameManager::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, weaponChooseInGame, _shopPlane);
-}
+void GameManager::Read(engine::FieldReader& r) { NF_FIELDS(r, weaponChooseInGame, _shopPlane); }
 
 void GameManager::Awake() { g_instance = engine::Ref<GameManager>(this); }
 

@@ -18,9 +18,7 @@ engine::Ref<LoadingOnces> g_instance;
 
 LoadingOnces* LoadingOnces::Instance() { return g_instance.get(); }
 
-void LoadingOnces::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, isLogEnabled, languageManager);
-}
+void LoadingOnces::Read(engine::FieldReader& r) { NF_FIELDS(r, isLogEnabled, languageManager); }
 
 void LoadingOnces::Awake() {
   currentGameLanguage = GameLanguage::English;

@@ -6,9 +6,7 @@
 
 namespace game {
 
-void HeadShootAnim::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, fromScale, duration);
-}
+void HeadShootAnim::Read(engine::FieldReader& r) { NF_FIELDS(r, fromScale, duration); }
 
 void HeadShootAnim::Play() {
   _tween.Stop();

@@ -55,7 +55,10 @@ engine::Ref<T> Child(engine::GameObject* root, const char* name) {
 SimpleHUD* SimpleHUD::Instance() { return g_instance.get(); }
 
 void SimpleHUD::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, gameController, gameBigController, player, enemyText, playerText, hpText, clipText, clockText, lvText, timeWarnColor, timeWarnDuration, timeWarnThreshold, revivalPlane, fillAmountImage, _showRevivalVideoBtn, _purchasePanel, waitForRevivalTime, shopObj, weaponPanelObj, weaponBtn);
+  NF_FIELDS(r, gameController, gameBigController, player, enemyText, playerText, hpText, clipText,
+            clockText, lvText, timeWarnColor, timeWarnDuration, timeWarnThreshold, revivalPlane,
+            fillAmountImage, _showRevivalVideoBtn, _purchasePanel, waitForRevivalTime, shopObj,
+            weaponPanelObj, weaponBtn);
 }
 
 void SimpleHUD::Awake() {

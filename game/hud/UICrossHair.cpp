@@ -46,7 +46,9 @@ void UICrossHair::Read(engine::FieldReader& r) {
   ReadMask(r, "SceneMask", SceneMask);
   NF_FIELDS(r, EnemyColor, ColorChangeDuration);
   ReadMask(r, "EnemyMask", EnemyMask);
-  NF_FIELDS(r, InteractIconSize, ScaleOnRun, ScaleMultiplier, AssistedTargeting, AssistedTargetingSpeed, AssistedTargetingRadius, AssistedTargetingTrackingRadius, AssistedTargetingFoldout, player, hairCrossCamera);
+  NF_FIELDS(r, InteractIconSize, ScaleOnRun, ScaleMultiplier, AssistedTargeting,
+            AssistedTargetingSpeed, AssistedTargetingRadius, AssistedTargetingTrackingRadius,
+            AssistedTargetingFoldout, player, hairCrossCamera);
 }
 
 void UICrossHair::Awake() {

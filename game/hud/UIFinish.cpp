@@ -54,7 +54,9 @@ GameLanguage Language() {
 UIFinish* UIFinish::Instance() { return g_instance.get(); }
 
 void UIFinish::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, tryWeaponPlane, txtReward, btnDoubleReward, gameTimeTxt, killNum, headShotsNum, textPlayContinue, textRestart, buyBtn, _nextBtn, _replyBtn, shopplane, rt_NativeDisplay, nativeOriginPoint);
+  NF_FIELDS(r, tryWeaponPlane, txtReward, btnDoubleReward, gameTimeTxt, killNum, headShotsNum,
+            textPlayContinue, textRestart, buyBtn, _nextBtn, _replyBtn, shopplane, rt_NativeDisplay,
+            nativeOriginPoint);
 }
 
 void UIFinish::Awake() {

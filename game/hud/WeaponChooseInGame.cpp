@@ -32,9 +32,7 @@ void Place(engine::GameObject* obj, engine::GameObject* grid) {
 
 WeaponChooseInGame* WeaponChooseInGame::Instance() { return g_instance.get(); }
 
-void WeaponChooseInGame::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, _weaponItemTemplate);
-}
+void WeaponChooseInGame::Read(engine::FieldReader& r) { NF_FIELDS(r, _weaponItemTemplate); }
 
 void WeaponChooseInGame::Awake() {
   g_instance = engine::Ref<WeaponChooseInGame>(this);

@@ -23,9 +23,10 @@ EventManager& Bus() { return EventDispatcher::GetInstance().GetEventManagerInsta
 void AssetCoin::Read(engine::FieldReader& r) { r.Get("addPerTime", addPerTime); }
 
 void AssetCoin::Awake() {
-  _coinNumTxt = engine::Ref<engine::Text>(GameUtility::FindDeepChild<engine::Text>(gameObject(), "Text_Num"));
-  _addCoinBtn =
-      engine::Ref<engine::Button>(GameUtility::FindDeepChild<engine::Button>(gameObject(), "Button_Add"));
+  _coinNumTxt =
+      engine::Ref<engine::Text>(GameUtility::FindDeepChild<engine::Text>(gameObject(), "Text_Num"));
+  _addCoinBtn = engine::Ref<engine::Button>(
+      GameUtility::FindDeepChild<engine::Button>(gameObject(), "Button_Add"));
   if (!_coinNumTxt) engine::Log::Warning("coin counter: no Text_Num, the balance is not shown");
   EventTriggerListener::OnClickAddListener(_addCoinBtn.get(), [this] { OnClickAddCoinBtn(); });
 }

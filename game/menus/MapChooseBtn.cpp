@@ -20,7 +20,8 @@ void MapChooseBtn::Read(engine::FieldReader& r) {
 }
 
 void MapChooseBtn::Awake() {
-  _mapNameImg = engine::Ref<engine::GameObject>(GameUtility::FindDeepChild(gameObject(), "MapName"));
+  _mapNameImg =
+      engine::Ref<engine::GameObject>(GameUtility::FindDeepChild(gameObject(), "MapName"));
   _selectedImg =
       engine::Ref<engine::GameObject>(GameUtility::FindDeepChild(gameObject(), "Image_Selected"));
   _mapbtn = engine::Ref<engine::Button>(gameObject()->GetComponent<engine::Button>());

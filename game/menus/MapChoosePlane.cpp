@@ -65,11 +65,11 @@ std::function<void()> LoadFromCloud() {
 MapChoosePlane* MapChoosePlane::Instance() { return g_instance.get(); }
 
 std::vector<std::string> MapChoosePlane::RequiredChildren() {
-  return {"Button_Back",    "Button_Map",         "Button_Play",     "Button_Shop",
-          "Button_Rank",    "Button_Setting",     "Button_VideoReward", "DailyBonus",
-          "ButtonRate",     "Button_Lobby",       "Image_LevelBG",   "BottomGrid",
-          "TopPlane",       "BottomPlane",        "Image_Head",      "Text_Name",
-          "Button_SelfInfo", "Image_Country",     "MapLevelChoose",  "Button_LuckDraw"};
+  return {"Button_Back",     "Button_Map",     "Button_Play",        "Button_Shop",
+          "Button_Rank",     "Button_Setting", "Button_VideoReward", "DailyBonus",
+          "ButtonRate",      "Button_Lobby",   "Image_LevelBG",      "BottomGrid",
+          "TopPlane",        "BottomPlane",    "Image_Head",         "Text_Name",
+          "Button_SelfInfo", "Image_Country",  "MapLevelChoose",     "Button_LuckDraw"};
 }
 
 void MapChoosePlane::Awake() {
@@ -133,22 +133,24 @@ void MapChoosePlane::OnDestroy() {
 void MapChoosePlane::OnEnable() {
   InitSelfInfo();
   auto& bus = Bus();
-  bus.AddEventListener(EventStringEnum::OnChooseMap,
-                       Listener<std::string, int, bool>::Bind(this, &MapChoosePlane::OnChooseMapEvent));
+  bus.AddEventListener(EventStringEnum::OnChooseMap, Listener<std::string, int, bool>::Bind(
+                                                         this, &MapChoosePlane::OnChooseMapEvent));
   bus.AddEventListener(EventStringEnum::OnSelfInfoChanged,
                        Listener<>::Bind(this, &MapChoosePlane::OnSelfInfoChanged));
   bus.AddEventListener(EventStringEnum::OnHighlyRecommentedDataDownload,
                        Listener<>::Bind(this, &MapChoosePlane::OnHighlyRecommentedDataDownload));
   StartCoroutine(EnableSteps());
-  if (auto* once = LoadingOnces::Instance(); once && (once->isToNextLevel || once->isRetryCurrentLevel))
+  if (auto* once = LoadingOnces::Instance();
+      once && (once->isToNextLevel || once->isRetryCurrentLevel))
     ShowMapChoosePlane();
   StartCoroutine(AdStep());
 }
 
 void MapChoosePlane::OnDisable() {
   auto& bus = Bus();
-  bus.RemoveEventListener(EventStringEnum::OnChooseMap,
-                          Listener<std::string, int, bool>::Bind(this, &MapChoosePlane::OnChooseMapEvent));
+  bus.RemoveEventListener(
+      EventStringEnum::OnChooseMap,
+      Listener<std::string, int, bool>::Bind(this, &MapChoosePlane::OnChooseMapEvent));
   bus.RemoveEventListener(EventStringEnum::OnSelfInfoChanged,
                           Listener<>::Bind(this, &MapChoosePlane::OnSelfInfoChanged));
   bus.RemoveEventListener(EventStringEnum::OnHighlyRecommentedDataDownload,
@@ -265,7 +267,8 @@ void MapChoosePlane::OnClickPlayGameBtn() {
     engine::Log::Error("map screen: the loading window cannot be opened, the level is not started");
     return;
   }
-  auto* loading = dynamic_cast<LoadingGame*>(UIWindowManager::GetInstance().FindWindow(UIType::Loading));
+  auto* loading =
+      dynamic_cast<LoadingGame*>(UIWindowManager::GetInstance().FindWindow(UIType::Loading));
   if (!loading) {
     engine::Log::Error("map screen: the Loading window has no LoadingGame");
     return;
@@ -326,7 +329,9 @@ void MapChoosePlane::OnClickWatchVideoBtn() {
   });
 }
 
-void MapChoosePlane::onClickRateBtn() { engine::Application::OpenURL(GameConfig::RateGameAndroidUrl); }
+void MapChoosePlane::onClickRateBtn() {
+  engine::Application::OpenURL(GameConfig::RateGameAndroidUrl);
+}
 
 void MapChoosePlane::onClickDailyBonus() {
   if (auto* ui = UIMainController::Instance()) ui->Push(UIType::SignPlane);

@@ -39,7 +39,8 @@ engine::Ref<engine::GameObject> ChildObject(engine::GameObject* root, const char
 
 template <class T>
 engine::Ref<T> ChildOf(const engine::Ref<engine::Button>& button, const char* name) {
-  return engine::Ref<T>(button ? GameUtility::FindDeepChild<T>(button->gameObject(), name) : nullptr);
+  return engine::Ref<T>(button ? GameUtility::FindDeepChild<T>(button->gameObject(), name)
+                               : nullptr);
 }
 
 void SetShown(engine::Component* c, bool shown) {
@@ -51,9 +52,9 @@ void SetShown(engine::Component* c, bool shown) {
 MapLevelPlane* MapLevelPlane::Instance() { return g_instance.get(); }
 
 std::vector<std::string> MapLevelPlane::RequiredChildren() {
-  return {"LevelLockedTips",    "MapLevelGrid",      "MapGrid",          "MapGrid_Team",
-          "MapGrid_Defuse",     "MapLevelContent",   "MapLevelScrollect", "ModeBtnLinePlane",
-          "Button_TeamMode",    "Button_NormalMode", "Button_DefuseMode", "MapScrollect"};
+  return {"LevelLockedTips", "MapLevelGrid",      "MapGrid",           "MapGrid_Team",
+          "MapGrid_Defuse",  "MapLevelContent",   "MapLevelScrollect", "ModeBtnLinePlane",
+          "Button_TeamMode", "Button_NormalMode", "Button_DefuseMode", "MapScrollect"};
 }
 
 void MapLevelPlane::Read(engine::FieldReader& r) {
@@ -78,7 +79,8 @@ void MapLevelPlane::Awake() {
   _mapContent = ChildObject(root, "MapLevelContent");
   _mapScrollrect = ChildObject(root, "MapLevelScrollect");
   _modeBtnLinePlane = ChildObject(root, "ModeBtnLinePlane");
-  _needDoAnimation_Type = engine::Ref<engine::GameObject>(GameUtility::FindDeepChild(root, "NeedDoAnimation"));
+  _needDoAnimation_Type =
+      engine::Ref<engine::GameObject>(GameUtility::FindDeepChild(root, "NeedDoAnimation"));
   if (auto* bar = _modeBtnLinePlane.get()) {
     _teamBtn = Child<engine::Button>(bar, "Button_TeamMode");
     _normalBtn = Child<engine::Button>(bar, "Button_NormalMode");
@@ -134,7 +136,8 @@ void MapLevelPlane::FillMapList(engine::GridLayoutGroup* grid,
   if (!grid) return;
   auto* tr = grid->transform();
   for (int i = 0; i < tr->childCount(); ++i)
-    if (auto* btn = tr->GetChild(i)->gameObject()->GetComponent<MapChooseBtn>()) out.emplace_back(btn);
+    if (auto* btn = tr->GetChild(i)->gameObject()->GetComponent<MapChooseBtn>())
+      out.emplace_back(btn);
 }
 
 const std::vector<engine::Ref<MapChooseBtn>>& MapLevelPlane::MapList(GameType type) const {
@@ -184,7 +187,8 @@ void MapLevelPlane::TargetMapBtnsList() {
 void MapLevelPlane::SetModeButtonState(engine::Button* button, engine::Image* star, bool current) {
   if (star) star->color = current ? MapLevelToggle::kGoldStar : glm::vec4(1.0f);
   if (!button) return;
-  if (auto* bg = button->gameObject()->GetComponent<engine::Image>()) bg->color.a = current ? 1.0f : 0.0f;
+  if (auto* bg = button->gameObject()->GetComponent<engine::Image>())
+    bg->color.a = current ? 1.0f : 0.0f;
   if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) {
     label->color = current ? _selectedStateColor : _unSelectedStateColor;
     if (label->outline) label->effectColor = label->color;
@@ -215,9 +219,10 @@ void MapLevelPlane::UpdateMapGrid() {
   SetShown(_mapButtonGrid_Team.get(), _currentGameType == GameType::Team);
   SetShown(_mapButtonGrid_Defuse.get(), _currentGameType == GameType::Defuse);
   if (auto* scroll = _mapBtnsScrollRect.get()) {
-    engine::GridLayoutGroup* grid = _currentGameType == GameType::Normal ? _mapButtonGrid_Normal.get()
-                                    : _currentGameType == GameType::Team ? _mapButtonGrid_Team.get()
-                                                                          : _mapButtonGrid_Defuse.get();
+    engine::GridLayoutGroup* grid =
+        _currentGameType == GameType::Normal ? _mapButtonGrid_Normal.get()
+        : _currentGameType == GameType::Team ? _mapButtonGrid_Team.get()
+                                             : _mapButtonGrid_Defuse.get();
     scroll->content = engine::Ref<engine::GameObject>(grid ? grid->gameObject() : nullptr);
   }
   const std::string stored = ArchiveData::GetInstance().GetChooseMapName(_currentGameType);
@@ -232,7 +237,8 @@ void MapLevelPlane::UpdateMapGrid() {
     return;
   }
   for (auto& btn : buttons)
-    if (btn && btn->Mapname() == stored) bus.TriggerEvent(EventStringEnum::OnSelectedMapChanged, stored);
+    if (btn && btn->Mapname() == stored)
+      bus.TriggerEvent(EventStringEnum::OnSelectedMapChanged, stored);
 }
 
 void MapLevelPlane::OnChooseMap(const std::string& mapName, int chooseMapIndex, bool isLocked) {
@@ -292,7 +298,8 @@ void MapLevelPlane::ScrollLevelGridTo(int reached) {
   auto* grid = _mapLevelGrid.get();
   if (!grid) return;
   GridMetrics m;
-  m.columns = grid->constraint == engine::GridConstraint::FixedColumnCount ? grid->constraintCount : 0;
+  m.columns =
+      grid->constraint == engine::GridConstraint::FixedColumnCount ? grid->constraintCount : 0;
   m.cellHeight = grid->cellSize.y;
   m.paddingTop = grid->padding.top;
   m.spacingY = grid->spacing.y;

@@ -74,7 +74,8 @@ class MapLevelPlane : public engine::Component {
   void ShowLockTips();
   engine::Routine AfterEnable();
   engine::Routine ScrollLater(int reached);
-  static void FillMapList(engine::GridLayoutGroup* grid, std::vector<engine::Ref<MapChooseBtn>>& out);
+  static void FillMapList(engine::GridLayoutGroup* grid,
+                          std::vector<engine::Ref<MapChooseBtn>>& out);
   void SetModeButtonState(engine::Button* button, engine::Image* star, bool current);
 
   int _eachMapLevel = 40;

@@ -17,12 +17,15 @@ void MapLevelToggle::Read(engine::FieldReader& r) {
 void MapLevelToggle::Awake() {
   auto* root = gameObject();
   _mapToggle = engine::Ref<engine::Toggle>(root->GetComponent<engine::Toggle>());
-  _toggleBg = engine::Ref<engine::Image>(GameUtility::FindDeepChild<engine::Image>(root, "Image_BG"));
-  _starImg = engine::Ref<engine::Image>(GameUtility::FindDeepChild<engine::Image>(root, "Image_Star"));
-  _mapLevel = engine::Ref<engine::Text>(GameUtility::FindDeepChild<engine::Text>(root, "Text_Level"));
+  _toggleBg =
+      engine::Ref<engine::Image>(GameUtility::FindDeepChild<engine::Image>(root, "Image_BG"));
+  _starImg =
+      engine::Ref<engine::Image>(GameUtility::FindDeepChild<engine::Image>(root, "Image_Star"));
+  _mapLevel =
+      engine::Ref<engine::Text>(GameUtility::FindDeepChild<engine::Text>(root, "Text_Level"));
   if (!_mapToggle) engine::Log::Warning("level cell: no Toggle on " + root->name());
-  EventTriggerListener::OnToggleValueChangedListener(
-      _mapToggle.get(), [this](bool on) { OnToggleValueChanged(on); });
+  EventTriggerListener::OnToggleValueChangedListener(_mapToggle.get(),
+                                                     [this](bool on) { OnToggleValueChanged(on); });
 }
 
 void MapLevelToggle::SetIsOn(bool value) {
@@ -42,8 +45,8 @@ void MapLevelToggle::SetMapNowLevel(int reached, int mapNumber, int /*levelStars
   }
   if (auto* bg = _toggleBg.get()) bg->sprite = _isLocked ? _lockedBgSprite : _unlockedBgSprite;
   if (auto* star = _starImg.get()) {
-    star->sprite =
-        ResourceManager::GetInstance().GetMapStarSpriteByGameType(GameConst::GetInstance().currentGameType);
+    star->sprite = ResourceManager::GetInstance().GetMapStarSpriteByGameType(
+        GameConst::GetInstance().currentGameType);
     star->color = _isLocked ? kGreyStar : kGoldStar;
   }
   if (auto* t = _mapToggle.get()) t->interactable = !_isLocked;

@@ -19,9 +19,7 @@ constexpr const char* kPackage = "com.ninefronts.shooter";
 
 std::string RateUsManager::StorePage() { return std::string("market://details?id=") + kPackage; }
 
-void RateUsManager::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, inGame, panel);
-}
+void RateUsManager::Read(engine::FieldReader& r) { NF_FIELDS(r, inGame, panel); }
 
 void RateUsManager::Start() {
   self = this;

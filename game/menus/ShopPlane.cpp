@@ -91,8 +91,7 @@ void ShopPlane::Awake() {
 void ShopPlane::Start() {
   _weaponItemsList = engine::Ref<WeaponManager>(WeaponManager::Instance());
   if (!_weaponItemsList) engine::Log::Warning("shop window: no weapon store, nothing to sell");
-  if (auto* items = Items())
-    WeaponModels::AddMissing(_modelRoot.get(), _3dWeaponList, *items);
+  if (auto* items = Items()) WeaponModels::AddMissing(_modelRoot.get(), _3dWeaponList, *items);
   UpdateItemDisplay();
 }
 

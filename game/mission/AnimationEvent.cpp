@@ -6,9 +6,7 @@
 
 namespace game {
 
-void AnimationEvent::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, clickAudio, readyAudio, c4Light);
-}
+void AnimationEvent::Read(engine::FieldReader& r) { NF_FIELDS(r, clickAudio, readyAudio, c4Light); }
 
 void AnimationEvent::Awake() { audioSource = gameObject()->GetComponent<AudioPlayer>(); }
 

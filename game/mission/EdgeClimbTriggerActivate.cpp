@@ -5,9 +5,7 @@
 
 namespace game {
 
-void EdgeClimbTriggerActivate::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, triggerToActivate);
-}
+void EdgeClimbTriggerActivate::Read(engine::FieldReader& r) { NF_FIELDS(r, triggerToActivate); }
 
 void EdgeClimbTriggerActivate::OnTriggerEnter(const engine::TriggerInfo&) {
   if (triggerToActivate) triggerToActivate->SetEnabled(true);

@@ -16,7 +16,8 @@
 namespace game {
 
 void FireOnMain::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, fireRate, muzzleFlash, targetPos, eyeHeight, force, firesnd, fireFxRandPitch, aSource);
+  NF_FIELDS(r, fireRate, muzzleFlash, targetPos, eyeHeight, force, firesnd, fireFxRandPitch,
+            aSource);
   mission::ReadMask(r, "searchMask", searchMask);
   NF_FIELDS(r, insettime);
 }

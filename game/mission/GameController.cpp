@@ -41,7 +41,12 @@ engine::Routine DelayRoutine(float seconds, std::function<void()> callBack) {
 }  // namespace
 
 void GameController::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, isZombie, isExplodeType, m_Player, endTime, way_groupEnamy, way_groupPlayer, enemiesObjects, playerAssitObjects, enemiesSpwanPosition, playerSpawnPosition, pickUpList, totalGameTime, rt_Pause, rt_Finish, ac_Start, ac_Success, ac_Failed, audioSource, bgMusicSource, warnTime1, warnTime2, warnTime3, warnTime4, warnTime5, explodeAc, warnPickup, c4Complete, c4Container, c4Ani, c4Slider, c4Object, explodeEffect, warnObject, warnText, findC4Tips, c4MapItem);
+  NF_FIELDS(r, isZombie, isExplodeType, m_Player, endTime, way_groupEnamy, way_groupPlayer,
+            enemiesObjects, playerAssitObjects, enemiesSpwanPosition, playerSpawnPosition,
+            pickUpList, totalGameTime, rt_Pause, rt_Finish, ac_Start, ac_Success, ac_Failed,
+            audioSource, bgMusicSource, warnTime1, warnTime2, warnTime3, warnTime4, warnTime5,
+            explodeAc, warnPickup, c4Complete, c4Container, c4Ani, c4Slider, c4Object,
+            explodeEffect, warnObject, warnText, findC4Tips, c4MapItem);
 }
 
 void GameController::Awake() { instance = this; }

@@ -60,7 +60,8 @@ engine::GameObject* CopyAny(const std::vector<std::string>& list) {
 }  // namespace
 
 void GameControllerBigMap::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, levelList, zombieList, m_Player, playerAssitObject, enemiesObjects, pickUpList, totalGameTime, rt_Finish, ac_Start, ac_Success, ac_Failed, audioSource, bgMusicSource);
+  NF_FIELDS(r, levelList, zombieList, m_Player, playerAssitObject, enemiesObjects, pickUpList,
+            totalGameTime, rt_Finish, ac_Start, ac_Success, ac_Failed, audioSource, bgMusicSource);
 }
 
 void GameControllerBigMap::Awake() { Instance = this; }

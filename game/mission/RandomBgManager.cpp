@@ -8,9 +8,7 @@
 
 namespace game {
 
-void RandomBgManager::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, firstSound, sound);
-}
+void RandomBgManager::Read(engine::FieldReader& r) { NF_FIELDS(r, firstSound, sound); }
 
 void RandomBgManager::PlayRandom(const std::vector<std::string>& list) {
   auto* player = gameObject()->GetComponent<AudioPlayer>();

@@ -10,9 +10,7 @@
 
 namespace game {
 
-void ShowFps::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, Show, UpdateInterval, label);
-}
+void ShowFps::Read(engine::FieldReader& r) { NF_FIELDS(r, Show, UpdateInterval, label); }
 
 std::string ShowFps::Readout() const {
   char buf[32];

@@ -12,9 +12,7 @@
 
 namespace game {
 
-void SlefRotate::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, direction, range, rangeAngle);
-}
+void SlefRotate::Read(engine::FieldReader& r) { NF_FIELDS(r, direction, range, rangeAngle); }
 
 void SlefRotate::Turn(float degrees) {
   transform()->SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)) *

@@ -31,8 +31,6 @@ engine::Routine BodyRemover::Remove(float stayTime) {
   engine::Destroy(gameObject());
 }
 
-void BodyRemover::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, bodyStayTime, sinkTime, sinkDepth);
-}
+void BodyRemover::Read(engine::FieldReader& r) { NF_FIELDS(r, bodyStayTime, sinkTime, sinkDepth); }
 
 }  // namespace kit

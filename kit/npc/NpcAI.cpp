@@ -446,7 +446,9 @@ void NpcAI::UpdatePose(double now) {
 }
 
 void NpcAI::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, factionNum, firstWaypoint, waypointGroup, huntPlayer, listenRange, sightRange, fov, shootRange, attackRange, meleeRange, walkSpeed, runSpeed, eyeHeight, zombie, exploding, air, seekCover, turnSpeed, gravity, burstPause, coverRadius, airRadius, memory);
+  NF_FIELDS(r, factionNum, firstWaypoint, waypointGroup, huntPlayer, listenRange, sightRange, fov,
+            shootRange, attackRange, meleeRange, walkSpeed, runSpeed, eyeHeight, zombie, exploding,
+            air, seekCover, turnSpeed, gravity, burstPause, coverRadius, airRadius, memory);
 }
 
 }  // namespace kit

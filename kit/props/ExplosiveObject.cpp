@@ -52,7 +52,8 @@ void ExplosiveObject::Explode() {
 }
 
 void ExplosiveObject::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, hitPoints, explosionDamage, radius, blastForce, delay, explosionSound, destroyOnExplode, playerCaused);
+  NF_FIELDS(r, hitPoints, explosionDamage, radius, blastForce, delay, explosionSound,
+            destroyOnExplode, playerCaused);
 }
 
 }  // namespace kit

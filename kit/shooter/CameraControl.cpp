@@ -33,9 +33,7 @@ WeaponEffects* FindEffectsIn(engine::GameObject* g) {
 
 }  // namespace
 
-void CameraControl::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, playerObj, weaponObj);
-}
+void CameraControl::Read(engine::FieldReader& r) { NF_FIELDS(r, playerObj, weaponObj); }
 
 CameraControl* CameraControl::Main() {
   auto& cached = Cached();

@@ -26,7 +26,7 @@ class CameraControl : public engine::Component {
 
  private:
   mutable engine::Ref<WeaponEffects> _effects;  // found once, looked up again when gone
-  mutable long long _missFrame = -1000;          // a level without effects is not searched often
+  mutable long long _missFrame = -1000;         // a level without effects is not searched often
 };
 
 }  // namespace kit

@@ -40,8 +40,10 @@ engine::Transform* CameraLook::Body() const {
 void CameraLook::Awake() {
   // Start from the pose the level placed the player in.
   glm::vec3 f(0.0f, 0.0f, 1.0f);
-  if (auto* b = Body()) f = b->forward();
-  else f = transform()->forward();
+  if (auto* b = Body())
+    f = b->forward();
+  else
+    f = transform()->forward();
   _yaw = Wrap360(glm::degrees(std::atan2(f.x, f.z)));
   _shownYaw = _yaw;
 }

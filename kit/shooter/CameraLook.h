@@ -10,9 +10,9 @@ class InputSource;
 class CameraLook : public engine::Component {
   NF_COMPONENT(CameraLook)
  public:
-  float sensitivity = 2.0f;   // degrees per unit of look input
+  float sensitivity = 2.0f;  // degrees per unit of look input
   float minPitch = -70.0f, maxPitch = 80.0f;
-  float smoothing = 0.0f;     // 0 = none
+  float smoothing = 0.0f;                // 0 = none
   engine::Ref<engine::GameObject> body;  // turned by yaw; the camera object is pitched
 
   float horizontalAngle() const { return _yaw; }  // degrees, 0..360

@@ -136,8 +136,9 @@ void ObjectPool::RecycleObj(int slot, engine::GameObject* obj) {
   obj->SetActive(false);
   obj->transform()->SetParent(holder(), true);
   auto& free = slots[slot].free;
-  const bool known = std::any_of(free.begin(), free.end(),
-                                 [obj](const engine::Ref<engine::GameObject>& r) { return r == obj; });
+  const bool known =
+      std::any_of(free.begin(), free.end(),
+                  [obj](const engine::Ref<engine::GameObject>& r) { return r == obj; });
   if (!known) free.emplace_back(obj);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // Reusable objects by slot (shells, impacts, blood): spawn takes an inactive one or makes one
 // from the slot's template; recycle hides it and puts it back.
-#include <string>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/res/ComponentRegistry.h"

@@ -46,7 +46,8 @@ int NthUsable(const WeaponHolder& h, int n) {
 }  // namespace
 
 void PlayerController::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, hitPoints, maximumHitPoints, deathThreshold, dead, restarting, zoomed, cameraObj, weaponObj);
+  NF_FIELDS(r, hitPoints, maximumHitPoints, deathThreshold, dead, restarting, zoomed, cameraObj,
+            weaponObj);
   if (!(maximumHitPoints > 0.0f)) maximumHitPoints = 100.0f;
   hitPoints = std::min(Finite(hitPoints), maximumHitPoints);
 }

@@ -25,10 +25,10 @@ class PlayerController : public engine::Component {
  public:
   float hitPoints = 100.0f;
   float maximumHitPoints = 100.0f;
-  float deathThreshold = 1.0f;  // below this the player is down
-  bool dead = false;            // set once the player has died (read every frame)
-  bool restarting = false;      // set while dying or reviving; input is ignored
-  bool zoomed = false;          // zoom held with a gun that can zoom
+  float deathThreshold = 1.0f;                // below this the player is down
+  bool dead = false;                          // set once the player has died (read every frame)
+  bool restarting = false;                    // set while dying or reviving; input is ignored
+  bool zoomed = false;                        // zoom held with a gun that can zoom
   engine::Ref<engine::GameObject> cameraObj;  // the main camera (child of the player)
   engine::Ref<engine::GameObject> weaponObj;  // the object carrying the WeaponHolder
 

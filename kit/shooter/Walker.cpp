@@ -32,7 +32,9 @@ LadderHandler* FindLadder(engine::GameObject* trigger) {
 }  // namespace
 
 void Walker::Read(engine::FieldReader& r) {
-  NF_FIELDS(r, walkSpeed, runSpeed, crouchSpeed, climbSpeed, jumpSpeed, gravity, standHeight, crouchHeight, climbing, onLadderGround, climbingSounds, crouched, zoomBlocksMovement, landNotBefore, inputMove, inputRun, inputJump, inputCrouch);
+  NF_FIELDS(r, walkSpeed, runSpeed, crouchSpeed, climbSpeed, jumpSpeed, gravity, standHeight,
+            crouchHeight, climbing, onLadderGround, climbingSounds, crouched, zoomBlocksMovement,
+            landNotBefore, inputMove, inputRun, inputJump, inputCrouch);
   if (!(standHeight > 0.2f)) standHeight = 1.8f;
   crouchHeight = std::clamp(crouchHeight, 0.2f, standHeight);
 }

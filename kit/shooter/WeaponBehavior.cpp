@@ -36,7 +36,8 @@ constexpr double kTimeSlack = 1e-6;
 glm::vec3 Scatter(const glm::vec3& forward, const glm::vec3& right, const glm::vec3& up,
                   float degrees) {
   if (!(degrees > 0.0f)) return forward;
-  const float r = std::tan(glm::radians(std::min(degrees, 89.0f))) * std::sqrt(engine::Random::Value());
+  const float r =
+      std::tan(glm::radians(std::min(degrees, 89.0f))) * std::sqrt(engine::Random::Value());
   const float a = glm::two_pi<float>() * engine::Random::Value();
   return glm::normalize(forward + right * (r * std::cos(a)) + up * (r * std::sin(a)));
 }
@@ -51,13 +52,15 @@ WeaponEffects* Effects() {
 void WeaponBehavior::Read(engine::FieldReader& r) {
   NF_FIELDS(r, weaponNumber);
   int k = static_cast<int>(kind);
-  if (r.GetNamed("kind", k,
-                 {{"Hitscan", 0}, {"Projectile", 1}, {"Grenade", 2}, {"Melee", 3}}) &&
+  if (r.GetNamed("kind", k, {{"Hitscan", 0}, {"Projectile", 1}, {"Grenade", 2}, {"Melee", 3}}) &&
       k >= 0 && k <= 3)
     kind = static_cast<WeaponKind>(k);
   NF_FIELDS(r, bulletsPerClip);
   if (!r.Get("bulletsLeft", bulletsLeft)) bulletsLeft = bulletsPerClip;  // starts full
-  NF_FIELDS(r, ammo, maxAmmo, fireRate, semiAuto, projectileCount, spread, zoomSpread, damage, range, fallOffStart, reloadTime, force, showAmmo, aimAssist, canZoom, scoped, zoomFov, projectilePoolIndex, projectileForce, throwForce, fuse, grenadeTemplate, displayName, fireSound, reloadSound, emptySound);
+  NF_FIELDS(r, ammo, maxAmmo, fireRate, semiAuto, projectileCount, spread, zoomSpread, damage,
+            range, fallOffStart, reloadTime, force, showAmmo, aimAssist, canZoom, scoped, zoomFov,
+            projectilePoolIndex, projectileForce, throwForce, fuse, grenadeTemplate, displayName,
+            fireSound, reloadSound, emptySound);
   // Numbers that would stall or break the gun fall back to something playable.
   const auto fix = [&](bool bad, const char* field, auto& value, auto fallback) {
     if (!bad) return;

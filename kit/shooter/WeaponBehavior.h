@@ -17,26 +17,26 @@ enum class WeaponKind { Hitscan, Projectile, Grenade, Melee };
 class WeaponBehavior : public engine::Component {
   NF_COMPONENT(WeaponBehavior)
  public:
-  int weaponNumber = 0;           // the catalogue id of this gun
+  int weaponNumber = 0;  // the catalogue id of this gun
   WeaponKind kind = WeaponKind::Hitscan;
   int bulletsPerClip = 30;
-  int bulletsLeft = 30;           // in the magazine
-  int ammo = 90;                  // reserve bullets
+  int bulletsLeft = 30;  // in the magazine
+  int ammo = 90;         // reserve bullets
   int maxAmmo = 300;
-  float fireRate = 0.1f;          // seconds between shots
+  float fireRate = 0.1f;  // seconds between shots
   bool semiAuto = false;
-  int projectileCount = 1;        // pellets per shot (shotguns)
-  float spread = 1.0f;            // degrees, hip fire
+  int projectileCount = 1;  // pellets per shot (shotguns)
+  float spread = 1.0f;      // degrees, hip fire
   float zoomSpread = 0.2f;
   float damage = 20.0f;
   float range = 200.0f;
-  float fallOffStart = 30.0f;     // beyond this the damage falls linearly to half at range
+  float fallOffStart = 30.0f;  // beyond this the damage falls linearly to half at range
   float reloadTime = 1.8f;
-  float force = 2.0f;             // push on struck bodies
-  bool showAmmo = true;           // the HUD shows magazine / reserve
-  bool aimAssist = true;          // the crosshair may turn the camera towards enemies
+  float force = 2.0f;     // push on struck bodies
+  bool showAmmo = true;   // the HUD shows magazine / reserve
+  bool aimAssist = true;  // the crosshair may turn the camera towards enemies
   bool canZoom = true;
-  bool scoped = false;            // zoomed: a scope overlay and no movement
+  bool scoped = false;  // zoomed: a scope overlay and no movement
   float zoomFov = 40.0f;
   // Projectile guns take a shell from the object pool at this slot.
   int projectilePoolIndex = 18;
@@ -46,7 +46,7 @@ class WeaponBehavior : public engine::Component {
   float fuse = 2.5f;
   // The thrown grenade's template (a Rigidbody and an ExplosiveObject).
   std::string grenadeTemplate;
-  std::string displayName;        // also the object's name ("Frag Grenade" for the grenade)
+  std::string displayName;  // also the object's name ("Frag Grenade" for the grenade)
   std::string fireSound, reloadSound, emptySound;
 
   bool reloading() const { return _reloading; }

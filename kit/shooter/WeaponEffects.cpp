@@ -7,8 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/res/FieldReader.h"
 #include "engine/scene3d/Effects.h"
-#include "kit/shooter/ShooterLayers.h"
 #include "kit/shooter/ShooterHost.h"
+#include "kit/shooter/ShooterLayers.h"
 
 namespace kit {
 namespace {

@@ -15,12 +15,12 @@ class WeaponHolder : public engine::Component {
  public:
   struct Slot {
     engine::Ref<engine::GameObject> obj;  // carries a WeaponBehavior
-    bool have = false;                     // usable now
+    bool have = false;                    // usable now
   };
   std::vector<Slot> weaponOrder;  // index = weapon number
   int currentWeapon = 0;
-  int firstWeapon = 0;            // selected when the level starts
-  int grenadeWeapon = -1;         // number of the grenade in weaponOrder, -1 none
+  int firstWeapon = 0;     // selected when the level starts
+  int grenadeWeapon = -1;  // number of the grenade in weaponOrder, -1 none
   // Grenade pull: the grenade was taken out and is held, waiting to be thrown.
   bool pullGrenadeState = false;
   float grenadeThrowDelay = 0.4f;  // a held grenade leaves after this long

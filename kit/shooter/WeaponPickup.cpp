@@ -25,7 +25,8 @@ void WeaponPickup::OnTriggerEnter(const engine::TriggerInfo& t) {
   if (!player || player->dead) return;
   if (offer) {
     ShooterHost::Get().OfferPickup(itemName, gameObject());
-  } else if (WeaponHolder* holder = player->weaponHolder(); holder && holder->Exists(weaponNumber)) {
+  } else if (WeaponHolder* holder = player->weaponHolder();
+             holder && holder->Exists(weaponNumber)) {
     const bool isNew = !holder->IsUsable(weaponNumber);
     holder->SetUsable(weaponNumber, true);
     WeaponBehavior* gun = holder->Get(weaponNumber);

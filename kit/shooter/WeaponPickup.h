@@ -13,8 +13,8 @@ class WeaponPickup : public engine::Component {
  public:
   int weaponNumber = 0;
   int ammoAmount = 60;
-  bool offer = false;        // an offer pickup
-  std::string itemName;      // the catalogue item an offer names
+  bool offer = false;    // an offer pickup
+  std::string itemName;  // the catalogue item an offer names
   std::string pickupSound;
   bool removeOnUse = true;
 

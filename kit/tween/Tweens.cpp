@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Time.h"
 #include "engine/core/FrameHookSlot.h"
+#include "engine/core/Time.h"
 #include "kit/tween/TweenCore.h"
 
 namespace kit {

@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshBuilders.h"
-#include "engine/res/FieldReader.h"
 #include "engine/res/ContentBuilder.h"
+#include "engine/res/FieldReader.h"
 #include "engine/scene3d/MeshRenderer.h"
 
 namespace kit {
@@ -40,25 +40,25 @@ void RegisterPartMeshes() {
   if (done) return;
   done = true;
   using engine::MeshRenderer;
-  MeshRenderer::RegisterMesh(
-      "figure_pelvis", engine::Combine({Box({0.34f, 0.2f, 0.22f}, {0, -0.03f, 0}),
-                                        Box({0.36f, 0.05f, 0.24f}, {0, 0.06f, 0}, 0.45f)}));
+  MeshRenderer::RegisterMesh("figure_pelvis",
+                             engine::Combine({Box({0.34f, 0.2f, 0.22f}, {0, -0.03f, 0}),
+                                              Box({0.36f, 0.05f, 0.24f}, {0, 0.06f, 0}, 0.45f)}));
   MeshRenderer::RegisterMesh(
       "figure_torso",
       engine::Combine({Box({0.4f, 0.5f, 0.24f}, {0, 0.25f, 0}),
-                       Box({0.43f, 0.3f, 0.28f}, {0, 0.3f, 0}, 0.7f),         // vest
+                       Box({0.43f, 0.3f, 0.28f}, {0, 0.3f, 0}, 0.7f),            // vest
                        Box({0.09f, 0.1f, 0.05f}, {-0.11f, 0.2f, 0.155f}, 0.6f),  // pouches
                        Box({0.09f, 0.1f, 0.05f}, {0.0f, 0.2f, 0.155f}, 0.6f),
                        Box({0.09f, 0.1f, 0.05f}, {0.11f, 0.2f, 0.155f}, 0.6f),
                        Box({0.3f, 0.2f, 0.06f}, {0, 0.3f, -0.16f}, 0.6f)}));  // pack
   MeshRenderer::RegisterMesh(
       "figure_head",
-      engine::Combine({{engine::MakeCylinder(0.055f, 0.12f, 10), At({0, 0.05f, 0}), glm::vec4(1)},
-                       {engine::MakeSphere(0.115f, 16), At({0, 0.17f, 0}, {0.92f, 1.05f, 1.0f}),
-                        glm::vec4(1)},
-                       Box({0.035f, 0.018f, 0.02f}, {-0.042f, 0.185f, 0.1f}, 0.15f),  // eyes
-                       Box({0.035f, 0.018f, 0.02f}, {0.042f, 0.185f, 0.1f}, 0.15f),
-                       Box({0.025f, 0.04f, 0.03f}, {0, 0.155f, 0.115f}, 0.85f)}));  // nose
+      engine::Combine(
+          {{engine::MakeCylinder(0.055f, 0.12f, 10), At({0, 0.05f, 0}), glm::vec4(1)},
+           {engine::MakeSphere(0.115f, 16), At({0, 0.17f, 0}, {0.92f, 1.05f, 1.0f}), glm::vec4(1)},
+           Box({0.035f, 0.018f, 0.02f}, {-0.042f, 0.185f, 0.1f}, 0.15f),  // eyes
+           Box({0.035f, 0.018f, 0.02f}, {0.042f, 0.185f, 0.1f}, 0.15f),
+           Box({0.025f, 0.04f, 0.03f}, {0, 0.155f, 0.115f}, 0.85f)}));  // nose
   MeshRenderer::RegisterMesh(
       "figure_helmet",
       engine::Combine(
@@ -103,13 +103,27 @@ glm::quat Euler(float xDeg, float yDeg = 0.0f, float zDeg = 0.0f) {
 void Grips(GunFamily f, glm::vec3& right, glm::vec3& left) {
   right = {0.0f, -0.05f, -0.03f};
   switch (f) {
-    case GunFamily::Pistol: left = {-0.03f, -0.06f, -0.01f}; break;
-    case GunFamily::Smg: left = {0.0f, -0.06f, 0.12f}; break;
-    case GunFamily::Shotgun: left = {0.0f, -0.01f, 0.3f}; break;
-    case GunFamily::Sniper: left = {0.0f, -0.03f, 0.26f}; break;
-    case GunFamily::MachineGun: left = {0.0f, -0.02f, 0.34f}; break;
-    case GunFamily::GrenadeLauncher: left = {0.0f, -0.03f, 0.2f}; break;
-    default: left = {0.0f, -0.02f, 0.3f}; break;
+    case GunFamily::Pistol:
+      left = {-0.03f, -0.06f, -0.01f};
+      break;
+    case GunFamily::Smg:
+      left = {0.0f, -0.06f, 0.12f};
+      break;
+    case GunFamily::Shotgun:
+      left = {0.0f, -0.01f, 0.3f};
+      break;
+    case GunFamily::Sniper:
+      left = {0.0f, -0.03f, 0.26f};
+      break;
+    case GunFamily::MachineGun:
+      left = {0.0f, -0.02f, 0.34f};
+      break;
+    case GunFamily::GrenadeLauncher:
+      left = {0.0f, -0.03f, 0.2f};
+      break;
+    default:
+      left = {0.0f, -0.02f, 0.3f};
+      break;
   }
 }
 
@@ -118,8 +132,7 @@ void Grips(GunFamily f, glm::vec3& right, glm::vec3& left) {
 void SoldierFigure::Read(engine::FieldReader& r) {
   NF_FIELDS(r, faction, zombie, bodyColor, skinColor, gun, height);
   int p = -1;
-  if (r.GetNamed("pose", p,
-                 {{"Idle", 0}, {"Walk", 1}, {"Run", 2}, {"Shoot", 3}, {"Die", 4}}) &&
+  if (r.GetNamed("pose", p, {{"Idle", 0}, {"Walk", 1}, {"Run", 2}, {"Shoot", 3}, {"Die", 4}}) &&
       p >= 0 && p <= 4)
     pose = static_cast<NpcPose>(p);
 }
@@ -370,8 +383,8 @@ void SoldierFigure::Pose(float dt) {
   const float bob = 0.015f * _moveBlend * std::sin(_phase * 2.0f);
   glm::vec3 gunPos = glm::mix(ready, raised, _aim) + glm::vec3(0, bob, -0.035f * kick * _aim);
   _rig.gun->localPosition = gunPos;
-  _rig.gun->localRotation =
-      Euler(glm::mix(readyPitch, -2.0f, _aim) - 5.0f * kick * _aim, glm::mix(readyYaw, -3.0f, _aim));
+  _rig.gun->localRotation = Euler(glm::mix(readyPitch, -2.0f, _aim) - 5.0f * kick * _aim,
+                                  glm::mix(readyYaw, -3.0f, _aim));
 
   glm::vec3 gripR, gripL;
   Grips(_family, gripR, gripL);

@@ -22,12 +22,12 @@ namespace kit {
 class SoldierFigure : public engine::Component {
   NF_COMPONENT(SoldierFigure)
  public:
-  int faction = 0;                 // 0: the NpcAI's factionNum (3 without one)
-  bool zombie = false;             // also when the NpcAI is a zombie
-  glm::vec4 bodyColor{0.0f};       // alpha 0: the faction's camouflage
-  glm::vec4 skinColor{0.0f};       // alpha 0: by faction
-  std::string gun;                 // model name; empty: a rifle (zombies: none); "none": unarmed
-  float height = 1.85f;            // the figure is scaled to this
+  int faction = 0;            // 0: the NpcAI's factionNum (3 without one)
+  bool zombie = false;        // also when the NpcAI is a zombie
+  glm::vec4 bodyColor{0.0f};  // alpha 0: the faction's camouflage
+  glm::vec4 skinColor{0.0f};  // alpha 0: by faction
+  std::string gun;            // model name; empty: a rifle (zombies: none); "none": unarmed
+  float height = 1.85f;       // the figure is scaled to this
   // Shown always when set (menus, the shop, tests); else the NpcAI's pose.
   std::optional<NpcPose> pose;
 
@@ -64,7 +64,7 @@ class SoldierFigure : public engine::Component {
   GunFamily _family = GunFamily::Rifle;
   bool _armed = true;
   NpcPose _pose = NpcPose::Idle;
-  float _phase = 0.0f;      // walk cycle, radians
+  float _phase = 0.0f;  // walk cycle, radians
   float _fall = 0.0f;
   float _aim = 0.0f;        // 0 gun at the ready, 1 raised to the shoulder
   float _moveBlend = 0.0f;  // 0 standing, 1 full stride

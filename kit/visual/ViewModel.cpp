@@ -100,8 +100,7 @@ void ViewModel::LateUpdate() {
 
 void ViewModel::Place(float dt, WeaponBehavior* weapon, bool walking, float speed, bool zoomed) {
   _aim = Toward(_aim, zoomed ? 1.0f : 0.0f, 12.0f, dt);
-  _lower =
-      Toward(_lower, weapon->reloading() ? 1.0f : 0.0f, weapon->reloading() ? 8.0f : 5.0f, dt);
+  _lower = Toward(_lower, weapon->reloading() ? 1.0f : 0.0f, weapon->reloading() ? 8.0f : 5.0f, dt);
   _bobWeight = Toward(_bobWeight, walking ? std::min(1.0f, speed / 4.0f) : 0.0f, 6.0f, dt);
   // Two bobs a stride, a stride every 1.6 m.
   _bobPhase = std::fmod(_bobPhase + dt * (speed / 1.6f) * glm::pi<float>(), glm::two_pi<float>());

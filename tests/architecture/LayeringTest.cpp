@@ -201,7 +201,8 @@ TEST(Layering, NoIncludeCrossesALayerTheWrongWay) {
   EXPECT_GT(scanned, 300);
   std::string report;
   for (const Found& f : found) {
-    report += f.file + ":" + std::to_string(f.line) + " includes " + f.included + ": " + f.why + "\n";
+    report +=
+        f.file + ":" + std::to_string(f.line) + " includes " + f.included + ": " + f.why + "\n";
   }
   EXPECT_TRUE(found.empty()) << report;
 }

@@ -18,15 +18,16 @@ struct LevelCase {
 };
 
 void WinLevelOne(const LevelCase& c) {
-  auto run = RunGame(
-      "wait-scene " + std::string(c.scene) + " 60\n"
-      // Level 1 runs on a clock of a few minutes at most; the results come after it.
-      "wait-object UIFinish 600\n"
-      "wait 1\n"
-      "dispatch 6\n"
-      "wait-scene Start 30\n"
-      "quit\n",
-      {"--seed", "1", "--autoplay", "--play", std::string(c.map) + ":1"});
+  auto run =
+      RunGame("wait-scene " + std::string(c.scene) +
+                  " 60\n"
+                  // Level 1 runs on a clock of a few minutes at most; the results come after it.
+                  "wait-object UIFinish 600\n"
+                  "wait 1\n"
+                  "dispatch 6\n"
+                  "wait-scene Start 30\n"
+                  "quit\n",
+              {"--seed", "1", "--autoplay", "--play", std::string(c.map) + ":1"});
   ASSERT_EQ(run.exitCode, 0) << run.output << run.Log();
   EXPECT_TRUE(run.LogHas("autoplay: the bot takes the player")) << run.Log();
   EXPECT_EQ(PrefValue(run.dataDir, c.map), "2") << "level 1 won opens level 2\n" << run.Log();

@@ -1,5 +1,4 @@
 #include "tests/e2e/GameRun.h"
-#include "BuildPaths.h"
 
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -10,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -32,9 +32,9 @@ inline const std::filesystem::path& ScratchDir() {
     return new std::filesystem::path(pattern);
   }();
   static const bool removedAtExit = atexit([] {
-    std::error_code ec;
-    std::filesystem::remove_all(*dir, ec);
-  }) == 0;
+                                      std::error_code ec;
+                                      std::filesystem::remove_all(*dir, ec);
+                                    }) == 0;
   (void)removedAtExit;
   return *dir;
 }

@@ -138,7 +138,7 @@ bool WriteRows(const std::string& path, std::string_view text, std::vector<Row>&
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
   }
   sqlite3_exec(db, kSchemas[schema], nullptr, nullptr, nullptr);
-  const char* insert = schema == 8 ? "INSERT OR REPLACE INTO other VALUES(?1, ?2, ?3)"
+  const char* insert = schema == 8   ? "INSERT OR REPLACE INTO other VALUES(?1, ?2, ?3)"
                        : schema == 9 ? "INSERT INTO raw VALUES(?1, ?2, ?3)"
                                      : "INSERT OR REPLACE INTO prefs(key, type, value) "
                                        "VALUES(?1, ?2, ?3)";
@@ -251,8 +251,7 @@ std::vector<std::string> StoredKeys(const std::string& path) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key FROM prefs LIMIT 16", -1, &stmt, nullptr) ==
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT key FROM prefs LIMIT 16", -1, &stmt, nullptr) == SQLITE_OK) {
       while (sqlite3_step(stmt) == SQLITE_ROW) {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         if (text) keys.emplace_back(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));

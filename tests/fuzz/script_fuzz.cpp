@@ -60,9 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   app::ScriptRunner runner;
   // As the game and the front ends add theirs: verbs of the layers above are commands too.
-  for (const char* verb : {"open-window", "open-popup", "close-window", "wait-ad", "autoplay",
-                           "toast", "screenshot"})
-    runner.AddVerb({verb, "", "", [](const app::ScriptCall&) { return app::ScriptResult::Done(); }});
+  for (const char* verb :
+       {"open-window", "open-popup", "close-window", "wait-ad", "autoplay", "toast", "screenshot"})
+    runner.AddVerb(
+        {verb, "", "", [](const app::ScriptCall&) { return app::ScriptResult::Done(); }});
   std::string error;
   if (!runner.LoadText(text, "fuzz.script", &error)) {
     Check(error.rfind("fuzz.script", 0) == 0, "a refused script names itself");

@@ -31,10 +31,12 @@ void CheckCatalogue(std::string_view text) {
 }
 
 void CheckDescriptions(std::string_view text) {
-  constexpr game::GameLanguage kLanguages[] = {
-      game::GameLanguage::English, game::GameLanguage::ChineseSimplified,
-      game::GameLanguage::ChineseTraditional, game::GameLanguage::Japanese,
-      game::GameLanguage::Portuguese, static_cast<game::GameLanguage>(0)};
+  constexpr game::GameLanguage kLanguages[] = {game::GameLanguage::English,
+                                               game::GameLanguage::ChineseSimplified,
+                                               game::GameLanguage::ChineseTraditional,
+                                               game::GameLanguage::Japanese,
+                                               game::GameLanguage::Portuguese,
+                                               static_cast<game::GameLanguage>(0)};
   game::ParseWeaponMessages(text, [&](const game::WeaponMessage& m) {
     for (auto language : kLanguages) (void)m.Description(language).size();
   });

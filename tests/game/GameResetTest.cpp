@@ -1,7 +1,5 @@
 // The one reset of all static state: what a test leaves behind in any layer is gone before the
 // next test starts, and every test draws the same random numbers.
-#include "game/GameReset.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -14,6 +12,7 @@
 #include "engine/res/ComponentRegistry.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "game/GameReset.h"
 #include "game/bot/BotSwitch.h"
 #include "game/bot/LevelLauncher.h"
 #include "game/frame/EventDispatcher.h"

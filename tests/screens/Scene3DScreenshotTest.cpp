@@ -21,8 +21,8 @@
 #include "kit/visual/ViewModel.h"
 #include "tests/platform/gl/GlTestWindow.h"
 #include "tests/screens/WorldShots.h"
-#include "tests/support/WorldFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WorldFixture.h"
 
 namespace {
 

@@ -70,8 +70,7 @@ Buffer AmbientGunfire() {
     int shots;
     double gap;
   };
-  const Burst bursts[] = {{0.2, 4, 0.09}, {0.9, 1, 0}, {1.5, 6, 0.08}, {2.6, 3, 0.12},
-                          {3.1, 1, 0}};
+  const Burst bursts[] = {{0.2, 4, 0.09}, {0.9, 1, 0}, {1.5, 6, 0.08}, {2.6, 3, 0.12}, {3.1, 1, 0}};
   for (const Burst& b : bursts)
     for (int s = 0; s < b.shots; ++s)
       MixInto(out, Thud(90 + rng.Uniform() * 40, 0.06, 830 + static_cast<std::uint64_t>(s)),
@@ -129,7 +128,8 @@ Buffer AmbientSea() {
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = TimeOf(i);
     const double cycle = std::fmod(t / 2.5, 1.0);
-    const float swell = static_cast<float>(cycle < 0.3 ? cycle / 0.3 : std::exp(-(cycle - 0.3) * 4));
+    const float swell =
+        static_cast<float>(cycle < 0.3 ? cycle / 0.3 : std::exp(-(cycle - 0.3) * 4));
     if (i % 64 == 0) wash.Lowpass(300 + 1800 * swell, 0.6);
     const float n = rng.Bipolar();
     brown = 0.98f * brown + 0.1f * n;
@@ -149,8 +149,8 @@ Buffer AmbientBirds() {
   insects.Bandpass(4200, 6.0);
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = TimeOf(i);
-    out[i] = insects.Process(rng.Bipolar()) * 0.35f * (0.7f + 0.3f * static_cast<float>(
-                                                                  std::sin(t * 31.0)));
+    out[i] = insects.Process(rng.Bipolar()) * 0.35f *
+             (0.7f + 0.3f * static_cast<float>(std::sin(t * 31.0)));
   }
   const double calls[] = {0.3, 0.55, 1.4, 1.62, 1.84, 2.7};
   for (double at : calls) {

@@ -25,9 +25,7 @@ class WavFileTest : public ::testing::Test {
       if (level != Log::Level::Info) _warnings.emplace_back(text);
     });
   }
-  void TearDown() override {
-    Log::SetObserver({});
-  }
+  void TearDown() override { Log::SetObserver({}); }
 
   std::string Write(const std::string& name, const Bytes& bytes) {
     const std::string path = (_dir / name).string();

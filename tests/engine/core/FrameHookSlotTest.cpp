@@ -1,9 +1,8 @@
-#include "engine/core/FrameHookSlot.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "engine/core/FrameHookSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"

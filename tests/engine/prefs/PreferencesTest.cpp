@@ -317,8 +317,9 @@ const BrokenCase kBrokenCases[] = {
      [](const std::string& path) {
        {
          RawDb raw(path);
-         raw.Exec("PRAGMA page_size=512; CREATE TABLE scores(v INTEGER); INSERT INTO scores "
-                  "VALUES (42)");
+         raw.Exec(
+             "PRAGMA page_size=512; CREATE TABLE scores(v INTEGER); INSERT INTO scores "
+             "VALUES (42)");
        }
        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
        file.seekp(32);  // first freelist page: far beyond the file
@@ -337,8 +338,9 @@ const BrokenCase kBrokenCases[] = {
      [](const std::string& path) {
        {
          RawDb raw(path);
-         raw.Exec("PRAGMA page_size=512; CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT "
-                  "NULL, value); INSERT INTO prefs VALUES ('Money', 'int', 8000)");
+         raw.Exec(
+             "PRAGMA page_size=512; CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT "
+             "NULL, value); INSERT INTO prefs VALUES ('Money', 'int', 8000)");
        }
        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
        const std::string bytes(std::istreambuf_iterator<char>(file), {});

@@ -18,9 +18,7 @@ class ImageFiles : public ::testing::Test {
       if (level == Log::Level::Error) ++errors;
     });
   }
-  void TearDown() override {
-    Log::SetObserver({});
-  }
+  void TearDown() override { Log::SetObserver({}); }
   std::filesystem::path dir;
   int errors = 0;
 };

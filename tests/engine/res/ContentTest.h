@@ -51,9 +51,7 @@ class LinkProbe : public Component {
   Ref<GameObject> target;
   Ref<FieldsProbe> fields;
   std::vector<Ref<GameObject>> list;
-  void Read(FieldReader& r) override {
-    NF_FIELDS(r, target, fields, list);
-  }
+  void Read(FieldReader& r) override { NF_FIELDS(r, target, fields, list); }
 };
 
 class RequiredRefProbe : public Component {

@@ -1,8 +1,7 @@
-#include "engine/scene3d/Camera.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene3d/Camera.h"
 #include "tests/support/WorldFixture.h"
 
 namespace engine {
@@ -51,8 +50,8 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
   Camera* cam = Make({2, 1.5f, -3}, {-15, 40, 0});
   cam->fieldOfView = 70.0f;
   const glm::vec2 screen(1280, 720);
-  const glm::vec3 points[] = {{640, 360, 5}, {0, 0, 1}, {1280, 720, 30}, {100, 650, 0.5f},
-                              {1000, 20, 200}};
+  const glm::vec3 points[] = {
+      {640, 360, 5}, {0, 0, 1}, {1280, 720, 30}, {100, 650, 0.5f}, {1000, 20, 200}};
   for (const glm::vec3& p : points) {
     const glm::vec3 world = cam->ScreenToWorldPoint(p, screen);
     const glm::vec3 back = cam->WorldToScreenPoint(world, screen);
@@ -66,13 +65,13 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
   }
   // The centre of the screen at depth d is d along the view.
   const glm::vec3 centre = cam->ScreenToWorldPoint({640, 360, 8}, screen);
-  EXPECT_LT(glm::length(centre - (cam->transform()->position() + cam->transform()->forward() * 8.0f)),
-            1e-3f);
+  EXPECT_LT(
+      glm::length(centre - (cam->transform()->position() + cam->transform()->forward() * 8.0f)),
+      1e-3f);
   // Behind the camera has a negative depth.
-  EXPECT_LT(cam->WorldToScreenPoint(cam->transform()->position() - cam->transform()->forward(),
-                                    screen)
-                .z,
-            0.0f);
+  EXPECT_LT(
+      cam->WorldToScreenPoint(cam->transform()->position() - cam->transform()->forward(), screen).z,
+      0.0f);
 }
 
 TEST_F(CameraTest, ScaledParentDoesNotStretchTheViewAndBadValuesStayFinite) {

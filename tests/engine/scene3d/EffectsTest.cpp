@@ -1,5 +1,3 @@
-#include "engine/scene3d/Effects.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene3d/Effects.h"
 #include "tests/support/WorldFixture.h"
 
 namespace engine {

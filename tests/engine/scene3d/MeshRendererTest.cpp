@@ -87,7 +87,8 @@ TEST_F(MeshRendererTest, ReadsContentFieldsAndToleratesBadColours) {
   EXPECT_EQ(mr.uvScale, glm::vec2(4, 2));
   EXPECT_EQ(mr.size, glm::vec3(2));
 
-  for (const char* bad : {R"({"color": "red"})", R"({"color": [1, 2]})", R"({"color": [1, "x", 0]})"}) {
+  for (const char* bad :
+       {R"({"color": "red"})", R"({"color": [1, 2]})", R"({"color": [1, "x", 0]})"}) {
     const auto j = nlohmann::json::parse(bad);
     ContentErrors e;
     FieldReader br(j, "test", e);

@@ -1,5 +1,3 @@
-#include "engine/scene3d/SceneCollector.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -12,6 +10,7 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/RenderSettings.h"
+#include "engine/scene3d/SceneCollector.h"
 #include "tests/support/WorldFixture.h"
 
 namespace engine {
@@ -120,11 +119,10 @@ TEST_F(SceneCollect, OnlyActiveEnabledRenderersWithTheirModelMatrices) {
   const Scene3D s = Collect();
   ASSERT_EQ(s.meshes.size(), 2u);
   EXPECT_EQ(DrawsAt(s, {-2, 0, 8}), 1);
-  const glm::mat4 expected =
-      glm::scale(glm::translate(parent->transform()->LocalToWorld() *
-                                    child->transform()->LocalMatrix(),
-                                {0, 0.5f, 0}),
-                 {1, 3, 1});
+  const glm::mat4 expected = glm::scale(
+      glm::translate(parent->transform()->LocalToWorld() * child->transform()->LocalMatrix(),
+                     {0, 0.5f, 0}),
+      {1, 3, 1});
   int matched = 0;
   for (auto& d : s.meshes)
     if (MatNear(d.model, expected)) ++matched;

@@ -1,10 +1,9 @@
 // The bot on a real player: switched on it drives the player's input (the look turns through
 // look input only) and switched off it hands the controls back.
-#include "game/bot/AutoPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "game/bot/AutoPlayer.h"
 #include "game/bot/BotSwitch.h"
 #include "kit/npc/NpcAI.h"
 #include "kit/shooter/CameraLook.h"

@@ -1,10 +1,9 @@
 // The bot's decisions on small worlds: finding and killing enemies, aim, bursts, reloads,
 // healing, grenades, zombies and the bomb zone.
-#include "game/bot/BotBrain.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "game/bot/BotBrain.h"
 #include "tests/game/bot/BotTestWorld.h"
 
 using bottest::Box;
@@ -45,9 +44,8 @@ TEST_F(BotBrainTest, TurnsTowardsTheChestWithALagAndSettles) {
   sim.Step();
   EXPECT_GT(sim.yaw, 0.0f);
   EXPECT_LT(sim.yaw, 30.0f) << "turns over several frames, not in one";
-  ASSERT_TRUE(sim.RunUntil(1.5f, [&] {
-    return std::fabs(YawErrorTo(sim, sim.enemies[0].contact.chest)) < 1.5f;
-  }));
+  ASSERT_TRUE(sim.RunUntil(
+      1.5f, [&] { return std::fabs(YawErrorTo(sim, sim.enemies[0].contact.chest)) < 1.5f; }));
   // Pitch follows the chest height as well.
   const glm::vec3 to = sim.enemies[0].contact.chest - sim.Eye();
   EXPECT_NEAR(sim.pitch, glm::degrees(std::asin(to.y / glm::length(to))), 1.5f);

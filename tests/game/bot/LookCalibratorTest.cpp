@@ -1,9 +1,9 @@
 // Learning how look input turns the camera, whatever direction and scale the look applies.
-#include "game/bot/LookCalibrator.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "game/bot/LookCalibrator.h"
 
 TEST(LookCalibrator, AimSettlesWhateverDirectionAndScaleTheLookHas) {
   struct Case {

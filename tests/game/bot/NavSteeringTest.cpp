@@ -40,8 +40,10 @@ TEST(NavGraph, GoesStraightInTheOpenAndRoundAWallThroughTheGroups) {
 TEST(NavGraph, AGoalNoPointSeesFallsBackToTheGoal) {
   BoxWorld w;
   // The goal sits in a closed room.
-  w.boxes = {{{8, 0, 8}, {12, 3, 8.5f}}, {{8, 0, 11.5f}, {12, 3, 12}},
-             {{8, 0, 8}, {8.5f, 3, 12}}, {{11.5f, 0, 8}, {12, 3, 12}}};
+  w.boxes = {{{8, 0, 8}, {12, 3, 8.5f}},
+             {{8, 0, 11.5f}, {12, 3, 12}},
+             {{8, 0, 8}, {8.5f, 3, 12}},
+             {{11.5f, 0, 8}, {12, 3, 12}}};
   game::NavGraph g;
   g.Build({{{0, 0, 0}, {5, 0, 0}, {5, 0, 5}}}, w);
   EXPECT_EQ(g.FindPath({0, 0, 1}, {10, 0, 10}, w), (Path{{10, 0, 10}}));
@@ -56,14 +58,15 @@ TEST(Steering, KeepsAFreeDirectionTurnsAtAWallAndStopsWhenBoxedIn) {
   const glm::vec3 dir = game::Steering::Choose({0, 0, 0}, {0, 0, 1}, {}, wall);
   ASSERT_NE(dir, glm::vec3(0.0f));
   EXPECT_GT(dir.z, -0.1f) << "still heads roughly forward";
-  EXPECT_GE(wall.Probe({0, game::Steering::kProbeHeight, 0}, dir, 3.0f),
-            game::Steering::kNeedFree);
+  EXPECT_GE(wall.Probe({0, game::Steering::kProbeHeight, 0}, dir, 3.0f), game::Steering::kNeedFree);
   // The previous direction breaks the tie between the two sides.
   const glm::vec3 left = game::Steering::Choose({0, 0, 0}, {0, 0, 1}, {-1, 0, 0}, wall);
   EXPECT_LT(left.x, 0.0f);
 
   BoxWorld box;
-  box.boxes = {{{-2, 0, 0.8f}, {2, 3, 2}}, {{-2, 0, -2}, {2, 3, -0.8f}},
-               {{0.8f, 0, -2}, {2, 3, 2}}, {{-2, 0, -2}, {-0.8f, 3, 2}}};
+  box.boxes = {{{-2, 0, 0.8f}, {2, 3, 2}},
+               {{-2, 0, -2}, {2, 3, -0.8f}},
+               {{0.8f, 0, -2}, {2, 3, 2}},
+               {{-2, 0, -2}, {-0.8f, 3, 2}}};
   EXPECT_EQ(game::Steering::Choose({0, 0, 0}, {0, 0, 1}, {}, box), glm::vec3(0.0f));
 }

@@ -1,6 +1,5 @@
 // Checks the shipped catalogue and description files against each other and the shop's rules.
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
 
 #include <fstream>
 #include <map>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "game/data/WeaponCatalogue.h"
 #include "game/data/WeaponMessage.h"
 #include "game/frame/GameTypes.h"

@@ -17,9 +17,9 @@ TEST(AssetCoinStep, RoundsTowardsPlusInfinityAndNeverStalls) {
   struct Case {
     int from, to, frames, step;
   } cases[] = {
-      {1000, 1100, 50, 2}, {1000, 899, 50, -2}, {1000, 1000, 50, 0}, {1000, 1001, 50, 1},
-      {1000, 999, 50, -1},  // -0.02 rounds to 0, which would never arrive
-      {0, 10, 0, 10},       // no frames: one step
+      {1000, 1100, 50, 2}, {1000, 899, 50, -2}, {1000, 1000, 50, 0},
+      {1000, 1001, 50, 1}, {1000, 999, 50, -1},  // -0.02 rounds to 0, which would never arrive
+      {0, 10, 0, 10},                            // no frames: one step
   };
   for (auto& c : cases)
     EXPECT_EQ(AssetCoin::StepFor(c.from, c.to, c.frames), c.step) << c.from << " -> " << c.to;
@@ -30,7 +30,8 @@ class AssetCoinTest : public HubTest {
   AssetCoin* MakeCounter(bool withText = true) {
     auto* obj = engine::GameObject::Create("AssetCoin", canvas->transform());
     obj->SetActive(false);
-    if (withText) engine::GameObject::Create("Text_Num", obj->transform())->AddComponent<engine::Text>();
+    if (withText)
+      engine::GameObject::Create("Text_Num", obj->transform())->AddComponent<engine::Text>();
     coin = obj->AddComponent<AssetCoin>();
     obj->SetActive(true);
     Frames(1);  // Start
@@ -135,7 +136,9 @@ TEST_F(AssetCoinTest, TheHubsCounterOpensNothingWithoutAWindowController) {
   Frames(2);
   auto* text = Find("AssetCoin")->GetComponentInChildren<engine::Text>();
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(engine::FindDeepChild(Find("AssetCoin"), "Text_Num")->GetComponent<engine::Text>()->text, "250");
+  EXPECT_EQ(
+      engine::FindDeepChild(Find("AssetCoin"), "Text_Num")->GetComponent<engine::Text>()->text,
+      "250");
   Click("Button_Add");  // the shop needs the window controller; nothing breaks without one
   EXPECT_NE(MapChoosePlane::Instance(), nullptr);
 }

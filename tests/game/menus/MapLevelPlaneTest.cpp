@@ -22,9 +22,11 @@ TEST_F(HubTest, FreshArchiveOpensTeamModeOnItsFirstMapWithOnlyLevelOneOpen) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->CurrentGameType(), GameType::Team);
   EXPECT_EQ(Names(panel->MapList(GameType::Team)),
-            (std::vector<std::string>{"ChooseMapBtn1", "ChooseMapBtn2", "ChooseMapBtn3", "ChooseMapBtn9"}));
+            (std::vector<std::string>{"ChooseMapBtn1", "ChooseMapBtn2", "ChooseMapBtn3",
+                                      "ChooseMapBtn9"}));
   EXPECT_EQ(Names(panel->MapList(GameType::Normal)),
-            (std::vector<std::string>{"ChooseMapBtn4", "ChooseMapBtn5", "ChooseMapBtn6", "ChooseMapBtn9"}));
+            (std::vector<std::string>{"ChooseMapBtn4", "ChooseMapBtn5", "ChooseMapBtn6",
+                                      "ChooseMapBtn9"}));
   EXPECT_EQ(Names(panel->MapList(GameType::Defuse)),
             (std::vector<std::string>{"ChooseMapBtn7", "ChooseMapBtn8"}));
   EXPECT_TRUE(panel->MapList(GameType::Zombie).empty());
@@ -57,7 +59,8 @@ TEST_F(HubTest, ProgressFiveOpensCellsOneToFiveAndLocksTheRest) {
     const bool open = i <= 5;
     EXPECT_EQ(cell->IsLocked(), !open) << i;
     EXPECT_EQ(cell->MapToggle()->interactable, open) << i;
-    EXPECT_EQ(cell->Star()->color, open ? MapLevelToggle::kGoldStar : MapLevelToggle::kGreyStar) << i;
+    EXPECT_EQ(cell->Star()->color, open ? MapLevelToggle::kGoldStar : MapLevelToggle::kGreyStar)
+        << i;
     EXPECT_EQ(cell->Background()->sprite,
               open ? "UIInterface/MapLevel/CellUnlocked" : "UIInterface/MapLevel/CellLocked");
   }
@@ -144,8 +147,10 @@ TEST_F(HubTest, ModeButtonsSwitchGridsAndRestoreEachModesLastMap) {
   auto* team = Find("Button_TeamMode");
   EXPECT_EQ(normal->GetComponent<engine::Image>()->color.a, 1.0f);
   EXPECT_EQ(team->GetComponent<engine::Image>()->color.a, 0.0f);
-  EXPECT_EQ(normal->GetComponentInChildren<engine::Text>()->color, MapLevelPlane::kSelectedStateColor);
-  EXPECT_EQ(team->GetComponentInChildren<engine::Text>()->color, MapLevelPlane::kUnSelectedStateColor);
+  EXPECT_EQ(normal->GetComponentInChildren<engine::Text>()->color,
+            MapLevelPlane::kSelectedStateColor);
+  EXPECT_EQ(team->GetComponentInChildren<engine::Text>()->color,
+            MapLevelPlane::kUnSelectedStateColor);
 }
 
 TEST_F(HubTest, StoredMapOfAnotherModeSelectsNothing) {
@@ -170,7 +175,8 @@ TEST(LevelGridOffset, KeepsTheReachedRowInView) {
       {33, 76},  // fifth row: y = 288 + 10 + 42 = 340 -> 340 - 72 - 10 = 258, capped at 436-350-10
       {40, 76},
   };
-  for (auto& c : cases) EXPECT_FLOAT_EQ(MapLevelPlane::LevelGridOffset(c.reached, m), c.offset) << c.reached;
+  for (auto& c : cases)
+    EXPECT_FLOAT_EQ(MapLevelPlane::LevelGridOffset(c.reached, m), c.offset) << c.reached;
   // No fixed columns: no scrolling; a grid shorter than its view stays at the top.
   EXPECT_FLOAT_EQ(MapLevelPlane::LevelGridOffset(40, {0, 72, 10, 14, 350, 436}), 0);
   EXPECT_FLOAT_EQ(MapLevelPlane::LevelGridOffset(40, {8, 72, 10, 14, 350, 200}), 0);

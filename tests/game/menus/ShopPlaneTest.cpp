@@ -144,9 +144,9 @@ TEST_F(ShopPlaneTest, TheItemsModelIsTheOnlyOneShownAndStartsStraightOn) {
 TEST_F(ShopPlaneTest, AnItemWithoutAModelKeepsItsPicture) {
   auto* root = engine::GameObject::Create("Models", canvas->transform());
   WeaponModels::List models;
-  WeaponModels::AddMissing(root, models,
-                           {testutil::Gun(1, "Longbow L-88", 0),
-                            testutil::Pack(2, "Ration Box", 20, true)});
+  WeaponModels::AddMissing(
+      root, models,
+      {testutil::Gun(1, "Longbow L-88", 0), testutil::Pack(2, "Ration Box", 20, true)});
   ASSERT_EQ(models.size(), 2u);
   auto* named = models[0]->GetComponent<engine::ModelView>();
   ASSERT_NE(named, nullptr);

@@ -38,11 +38,11 @@
 #include "kit/npc/RegisterNpcComponents.h"
 #include "kit/shooter/PlayerController.h"
 #include "kit/shooter/RegisterShooterComponents.h"
-#include "kit/shooter/ShooterLayers.h"
 #include "kit/shooter/ShooterHost.h"
+#include "kit/shooter/ShooterLayers.h"
 #include "kit/tween/TweenEventDispatcher.h"
-#include "tests/support/WorldFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WorldFixture.h"
 
 namespace game::missiontest {
 

@@ -69,9 +69,9 @@ TEST_F(GameUtilityTest, InLevelCallsNeedTheLevelStillRunning) {
     bool aliveAtEnd;
     int calls;
   };
-  for (const Case c : {Case{"level still running", true, true, 1},
-                       Case{"level left during the wait", true, false, 0},
-                       Case{"no level", false, false, 0}}) {
+  for (const Case c :
+       {Case{"level still running", true, true, 1},
+        Case{"level left during the wait", true, false, 0}, Case{"no level", false, false, 0}}) {
     SCOPED_TRACE(c.what);
     // A level runs while its game manager exists.
     auto* level = c.levelAtStart ? engine::GameObject::Create("GameManager") : nullptr;

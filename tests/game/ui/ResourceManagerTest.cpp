@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/audio/WavFile.h"
 #include "engine/res/ContentChecker.h"
 #include "engine/res/Resources.h"

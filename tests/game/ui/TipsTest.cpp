@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"

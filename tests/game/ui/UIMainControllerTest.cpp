@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
 
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"

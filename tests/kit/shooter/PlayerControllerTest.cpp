@@ -103,8 +103,8 @@ TEST_F(PlayerControllerTest, EveryHitInterruptsTheBombAndHealingIsCapped) {
   host.explodePickUp = [&](bool in) { raised.push_back(in); };
   p.pc->ApplyDamage(10.0f, nullptr, false);
   p.pc->ApplyDamage(5.0f, p.obj, true);
-  p.pc->ApplyDamage(0.0f);         // nothing happened
-  p.pc->ApplyDamage(-20.0f);       // never heals
+  p.pc->ApplyDamage(0.0f);    // nothing happened
+  p.pc->ApplyDamage(-20.0f);  // never heals
   p.pc->ApplyDamage(std::nanf(""));
   EXPECT_EQ(raised, (std::vector<bool>{false, false}));
   EXPECT_FLOAT_EQ(p.pc->hitPoints, 85.0f);

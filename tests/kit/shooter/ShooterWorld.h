@@ -25,8 +25,8 @@
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponHolder.h"
 #include "tests/kit/shooter/ScriptedHost.h"
-#include "tests/support/WorldFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WorldFixture.h"
 
 namespace shootertest {
 
@@ -111,8 +111,8 @@ class ShooterWorld : public testsupport::WorldFixture {
     engine::GameObject* weapons = engine::GameObject::Create("Weapons", p.cam->transform());
     p.holder = weapons->AddComponent<kit::WeaponHolder>();
     for (int i = 0; i < gunCount; ++i) {
-      engine::GameObject* g = engine::GameObject::Create("Gun" + std::to_string(i),
-                                                         weapons->transform());
+      engine::GameObject* g =
+          engine::GameObject::Create("Gun" + std::to_string(i), weapons->transform());
       auto* gun = g->AddComponent<kit::WeaponBehavior>();
       gun->weaponNumber = i;
       gun->spread = gun->zoomSpread = 0.0f;

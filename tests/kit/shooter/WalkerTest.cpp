@@ -49,8 +49,8 @@ TEST_F(WalkerTest, WalksRunsAndCrouchesAtTheirSpeeds) {
     bool crouch;
     float speed;
   };
-  for (const Case c : {Case{1.5f, false, 4.0f}, Case{3.0f, false, 7.0f},
-                       Case{3.0f, true, 2.0f}, Case{0.75f, false, 2.0f}}) {
+  for (const Case c : {Case{1.5f, false, 4.0f}, Case{3.0f, false, 7.0f}, Case{3.0f, true, 2.0f},
+                       Case{0.75f, false, 2.0f}}) {
     Clean();
     Floor();
     Player p = MakePlayer({0, 0.02f, 0});

@@ -139,8 +139,8 @@ TEST_F(WeaponBehaviorTest, DamageFallsToHalfBetweenFallOffStartAndRange) {
   struct Case {
     float distance, damage;
   };
-  for (const Case c : {Case{0, 20}, Case{30, 20}, Case{130, 15}, Case{180, 12.5f},
-                       Case{230, 10}, Case{900, 10}}) {
+  for (const Case c :
+       {Case{0, 20}, Case{30, 20}, Case{130, 15}, Case{180, 12.5f}, Case{230, 10}, Case{900, 10}}) {
     EXPECT_FLOAT_EQ(gun->DamageAt(c.distance), c.damage) << c.distance;
   }
 }

@@ -165,7 +165,7 @@ TEST_F(WeaponHolderTest, GrenadePullThrowsOrCancels) {
       {"type": "ExplosiveObject", "hitPoints": 1, "radius": 3, "explosionDamage": 50}]})");
   struct Case {
     int grenades;
-    bool cancel;   // the game resets the pull before the throw
+    bool cancel;  // the game resets the pull before the throw
     bool thrown;
   };
   for (const Case c : {Case{3, false, true}, Case{3, true, false}, Case{0, false, false}}) {

@@ -24,9 +24,7 @@ class KeyBindingsTest : public kittest::TouchFixture {
     dir = testsupport::CurrentTestDir();
     path = (dir / "bindings.json").string();
   }
-  void TearDown() override {
-    TouchFixture::TearDown();
-  }
+  void TearDown() override { TouchFixture::TearDown(); }
   void Write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
   std::string Read() const {
     std::ifstream in(path, std::ios::binary);

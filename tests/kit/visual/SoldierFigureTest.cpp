@@ -1,5 +1,3 @@
-#include "kit/visual/SoldierFigure.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +8,7 @@
 #include "engine/scene3d/MeshRenderer.h"
 #include "kit/npc/CharacterDamage.h"
 #include "kit/npc/NpcAI.h"
+#include "kit/visual/SoldierFigure.h"
 #include "tests/support/WorldFixture.h"
 
 namespace kit {
@@ -60,8 +59,9 @@ TEST_F(SoldierFigureTest, BuildsAPersonSizedBodyWithAGun) {
   EXPECT_GT(At(f, "ArmR").x, 5.0f);
   // The gun is held in front at the hands.
   EXPECT_GT(At(f, "Gun").z, 3.1f);
-  const glm::vec3 hand = glm::vec3(Renderer(f, "ForearmR")->gameObject()->transform()->LocalToWorld() *
-                                   glm::vec4(0, -0.29f, 0, 1));
+  const glm::vec3 hand =
+      glm::vec3(Renderer(f, "ForearmR")->gameObject()->transform()->LocalToWorld() *
+                glm::vec4(0, -0.29f, 0, 1));
   EXPECT_LT(glm::length(hand - At(f, "Gun")), 0.15f);
   // Boots reach the ground and no lower.
   float lowest = 1e9f;
@@ -76,7 +76,7 @@ TEST_F(SoldierFigureTest, BuildsAPersonSizedBodyWithAGun) {
 TEST_F(SoldierFigureTest, FactionAndOverridesChooseTheLook) {
   struct Case {
     const char* name;
-    int aiFaction;       // 0: no NpcAI
+    int aiFaction;  // 0: no NpcAI
     bool aiZombie;
     int fieldFaction;
     glm::vec4 body;

@@ -1,5 +1,3 @@
-#include "kit/visual/ViewModel.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +8,7 @@
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/WeaponBehavior.h"
 #include "kit/shooter/WeaponHolder.h"
+#include "kit/visual/ViewModel.h"
 #include "tests/support/WorldFixture.h"
 
 namespace kit {
@@ -63,7 +62,8 @@ TEST_F(ViewModelTest, CurrentGunSitsInTheLowerRightOfTheView) {
   Frames(30);
   ASSERT_TRUE(vm->shown());
   EXPECT_EQ(Gun()->mesh, GunModels::MeshNameFor(1));
-  const glm::vec3 s = cam->WorldToScreenPoint(vm->gunObject()->transform()->position(), {1280, 720});
+  const glm::vec3 s =
+      cam->WorldToScreenPoint(vm->gunObject()->transform()->position(), {1280, 720});
   EXPECT_GT(s.x, 640 + 100);
   EXPECT_LT(s.y, 360 - 100);
   EXPECT_GT(s.z, cam->nearClip);

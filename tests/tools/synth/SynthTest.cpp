@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/audio/WavFile.h"
-#include "tools/synth/Catalog.h"
 #include "tests/support/TempDir.h"
+#include "tools/synth/Catalog.h"
 
 namespace tools::synth {
 namespace {

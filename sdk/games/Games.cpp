@@ -43,14 +43,14 @@ class UnsupportedGamesPlatform final : public GamesPlatform {
 };
 
 UnsupportedGamesPlatform g_unsupported;
-GamesPlatform* g_current = nullptr;
+GamesPlatform* g_games = nullptr;
 
 }  // namespace
 
-GamesPlatform& Games::Current() { return g_current ? *g_current : g_unsupported; }
+GamesPlatform& Games::Current() { return g_games ? *g_games : g_unsupported; }
 
-void Games::SetCurrent(GamesPlatform* platform) { g_current = platform; }
+void Games::SetCurrent(GamesPlatform* platform) { g_games = platform; }
 
-void Games::ResetForTests() { g_current = nullptr; }
+void Games::ResetForTests() { g_games = nullptr; }
 
 }  // namespace sdk

@@ -7,6 +7,8 @@ cd "$(dirname "$0")"
 ./scripts/deps.sh
 
 JOBS=$(nproc)
+echo "== format (clang-format-14, the house style in .clang-format)"
+git ls-files '*.cpp' '*.h' | xargs clang-format-14 --dry-run --Werror
 # The compiler cache stays outside the clone (~/.cache/ccache unless CCACHE_DIR says otherwise),
 # and paths inside the clone are hashed relative to it, so a second clone anywhere on this
 # machine builds from the cache.

@@ -20,8 +20,8 @@ namespace {
 
 std::vector<std::string> CheckTemplateDoc(const std::string& path, const nlohmann::json& tpl) {
   // Text resources are JSON too; only object entries are templates.
-  static const char* kEntryKeys[] = {"name", "components", "children", "template"};
-  if (std::none_of(std::begin(kEntryKeys), std::end(kEntryKeys),
+  static const char* kCheckedEntryKeys[] = {"name", "components", "children", "template"};
+  if (std::none_of(std::begin(kCheckedEntryKeys), std::end(kCheckedEntryKeys),
                    [&](const char* k) { return tpl.contains(k); }))
     return {};
   ContentErrors errors;

@@ -173,7 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Phases, SpawnDuringFrameTest,
                                            SpawnCase{"Routine", InRoutine(RunAfterNextFrame)},
                                            SpawnCase{"EndOfFrame", InRoutine(RunAtEndOfFrame)},
                                            SpawnCase{"Timer", InTimer()}),
-                         [](const auto& info) { return std::string(info.param.phase); });
+                         [](const auto& param_info) {
+                           return std::string(param_info.param.phase);
+                         });
 
 TEST_F(ComponentLifecycleTest, DestroyWaitsForTheEndOfTheFrame) {
   CallProbe* killer = MakeProbe("Killer");

@@ -195,7 +195,7 @@ TEST_F(RoutineTest, ThrowingWaitConditionIsLoggedAndStopsItsRoutine) {
 
 INSTANTIATE_TEST_SUITE_P(When, RoutineThrowTest,
                          ::testing::Values(ThrowCase{"AtStart", 0}, ThrowCase{"AfterWaiting", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace engine::enginetest

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AdvanceCase{"Infinite", std::numeric_limits<float>::infinity(),
                                   Time::kMaxFrameDelta},
                       AdvanceCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace engine::enginetest

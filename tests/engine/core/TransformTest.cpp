@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SiblingCase{"Backwards", "D", 1, {"A", "D", "B", "C"}},
                       SiblingCase{"PastTheEnd", "B", 99, {"A", "C", "D", "B"}},
                       SiblingCase{"Negative", "C", -7, {"C", "A", "B", "D"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(TransformHierarchyTest, SiblingOrderAlsoAppliesToSceneRoots) {
   GameObject* second = GameObject::Create("Second");

@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"TemplateIncludingItself",
                   R"({"name": "X", "children": [{"template": "Check/TemplateIncludingItself"}]})",
                   "nested too deep"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(ContentCheckerTest, UnreadableFilesAreReported) {
   WriteTemplate("Check/Broken", R"({"name": "X", )");

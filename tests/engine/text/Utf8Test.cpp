@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "A",
                                  {R, U'A'}},
                       DecodeCase{"truncated before lead", "\xF0\x9F\xE7\xAE\x80", {R, U'\u7B80'}}),
-    [](const ::testing::TestParamInfo<DecodeCase>& info) {
-      std::string n = info.param.name;
+    [](const ::testing::TestParamInfo<DecodeCase>& param_info) {
+      std::string n = param_info.param.name;
       for (char& ch : n) {
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       }

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"TallQuarter", 500, 1000, 0.25f, std::pow(2.0f, -0.5f)},
                       ScaleCase{"ZeroWidth", 0, 500, 0.0f, 1.0f},
                       ScaleCase{"NegativeHeight", 1000, -5, 1.0f, 1.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 class CanvasFitTest : public EngineTest {
  protected:

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Gesture{"ReleasedOnAnotherButton", {Px(0, 0), Px(0, 200)}, 0},
                       Gesture{"PressedOutside", {Px(300, 0), Px(0, 0)}, 0},
                       Gesture{"OutAndBack", {Px(0, 0), Px(300, 0), Px(300, 300), Px(5, 5)}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(UiEventTest, NearestHandlerUpTheTreeGetsTheEvents) {
   Canvas* c = MakeCanvas();

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"ThreeRows", GridConstraint::FixedRowCount, LayoutAlign::UpperLeft, 2, 10},
         // As many as fit in 380: three.
         GridCase{"Flexible", GridConstraint::Flexible, LayoutAlign::UpperRight, 3, 70}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(UiGridTest, FitterSizesTheGridToItsRows) {
   GameObject* content =

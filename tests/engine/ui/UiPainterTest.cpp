@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"RadialFull", FillMethod::Radial360, 1, 0, true, 1, {.9f, -.9f}, {2, 2}},
         FillCase{"Empty", FillMethod::Radial360, 0, 0, true, 0, {}, {}},
         FillCase{"NotANumber", FillMethod::Horizontal, NAN, 0, true, 0, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 class UiTextPaintTest : public UiTest {
  protected:

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {847, 455, 40, 40}},
         PlaceCase{"TopStretchBar", {0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 30}, {467, 275, 400, 30}},
         PlaceCase{"LeftHalf", {0, 0}, {.5f, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {467, 275, 200, 200}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct ScreenCase {
   const char* name;
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"Wide16x9MatchHeight", {1920, 1080}, 1, 1080.0f / 750},
                       ScreenCase{"Ultra21x9MatchHeight", {2520, 1080}, 1, 1080.0f / 750},
                       ScreenCase{"Ultra21x9MatchWidth", {2520, 1080}, 0, 2520.0f / 1334}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(UiRectScreenTest, ScaleAndRotationTurnAroundThePivot) {
   Canvas* canvas = MakeCanvas();

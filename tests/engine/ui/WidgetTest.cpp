@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"Inactive", true, false, true, true, false},
                       ClickCase{"ParentInactive", true, true, false, true, false},
                       ClickCase{"Disabled", true, true, true, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Three toggles in one group, each with a check mark child; the first is on.
 class ToggleGroupTest : public EngineTest {

@@ -84,13 +84,13 @@ TEST_F(CounterLimitTest, EveryCounterStopsAtTheTopOfItsRange) {
       {"a change worth saving", "SavedDataVersion", INT_MAX,
        [](auto&) { game::GamePlayData::AddLocalDataVersion(); }},
   };
-  auto& prefs = engine::Preferences::Current();
+  auto& store = engine::Preferences::Current();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    prefs.SetInt("PlayerMoney", 1000);  // enough for every pack
-    prefs.SetInt(c.key, c.start);
+    store.SetInt("PlayerMoney", 1000);  // enough for every pack
+    store.SetInt(c.key, c.start);
     c.raise(*this);
-    EXPECT_EQ(prefs.GetInt(c.key), INT_MAX);
+    EXPECT_EQ(store.GetInt(c.key), INT_MAX);
   }
 }
 

@@ -227,8 +227,8 @@ TEST_F(ShopPlaneTest, AGunPurchaseCutShortSavesAllOfItOrNothing) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      engine::Preferences prefs(file.path);
-      engine::Preferences::SetCurrent(&prefs);
+      engine::Preferences childPrefs(file.path);
+      engine::Preferences::SetCurrent(&childPrefs);
       // The upload is the last step of Save2File, after the ownership record is written.
       struct DiesUploading : GamesServices {
         void SaveToCloud() override { _exit(0); }

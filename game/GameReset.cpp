@@ -14,7 +14,6 @@
 #include "game/menus/WeaponModels.h"
 #include "game/mission/GameController.h"
 #include "game/mission/GameControllerBigMap.h"
-#include "game/services/GamesServices.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/services/RewardWindow.h"
 #include "game/ui/ResourceManager.h"
@@ -39,7 +38,6 @@ void ResetAllStaticState() {
   WeaponModels::ForgetWarnings();
   BotSwitch::Reset();
   LevelLauncher::Cancel();
-  GamesServices::Set(nullptr);
   RewardWindow::Set(nullptr);
   IWeaponHolder::SetStandIn(nullptr);
   ShopAds::rewardedVideoLoaded = nullptr;

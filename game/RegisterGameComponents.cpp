@@ -19,6 +19,7 @@
 #include "game/menus/ShopPlane.h"
 #include "game/menus/TryWeaponPlane.h"
 #include "game/services/AdIronSourcesManager.h"
+#include "game/services/PlayGamesServicesManager.h"
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/OpenWindowButton.h"
 #include "game/ui/RegisterUiComponents.h"
@@ -42,6 +43,7 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<PurchasePanel>(PurchasePanel::RequiredChildren());
   ComponentRegistry::Register<TryWeaponPlane>(TryWeaponPlane::RequiredChildren());
   ComponentRegistry::Register<AdIronSourcesManager>();
+  ComponentRegistry::Register<PlayGamesServicesManager>();
   ComponentRegistry::Register<Setting>(
       {"Button_Close", "Button_Reload", "Button_BackMainIn", "Toggle_Music", "Toggle_Sound",
        "Button_MoreGame", "Button_QuitGame", "Toggle_Blood1", "Toggle_Blood2", "Toggle_Blood3"});

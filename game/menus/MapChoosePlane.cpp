@@ -17,7 +17,7 @@
 #include "game/menus/MapLevelPlane.h"
 #include "game/menus/RateUsManager.h"
 #include "game/menus/ShopAds.h"
-#include "game/services/GamesServices.h"
+#include "game/services/PlayGamesServicesManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/GameUtility.h"
@@ -53,11 +53,16 @@ void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
   if (auto* p = obj.get()) p->SetActive(shown);
 }
 
-bool SignedIn() { return GamesServices::Get().Authenticated(); }
+bool SignedIn() {
+  auto* services = PlayGamesServicesManager::Instance();
+  return services && services->Authenticated();
+}
 
 std::function<void()> LoadFromCloud() {
-  // Looked up when the sign-in completes: the games services may start after the hub.
-  return [] { GamesServices::Get().LoadFromCloud(); };
+  // Looked up again when the sign-in completes: the manager may be gone by then.
+  return [] {
+    if (auto* services = PlayGamesServicesManager::Instance()) services->LoadFromCloud();
+  };
 }
 
 }  // namespace
@@ -118,11 +123,11 @@ void MapChoosePlane::Awake() {
 
 void MapChoosePlane::Start() {
   auto* once = LoadingOnces::Instance();
-  if (!once || once->alreadyCalledAuthenticate || SignedIn()) return;
-  auto& services = GamesServices::Get();
-  if (!services.IsPlayGamesSupported()) return;
+  auto* services = PlayGamesServicesManager::Instance();
+  if (!once || !services || once->alreadyCalledAuthenticate || services->Authenticated()) return;
+  if (!services->IsPlayGamesSupported()) return;
   engine::Log::Warning("google login");
-  services.Authenticate(LoadFromCloud(), true);
+  services->Authenticate(LoadFromCloud(), true);
   once->alreadyCalledAuthenticate = true;
 }
 
@@ -248,6 +253,7 @@ void MapChoosePlane::HideMapChoosePlane() {
   ChangeBlurryImgState(false);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): bound to an event that passes it by value
 void MapChoosePlane::OnChooseMapEvent(std::string mapName, int mapIndex, bool isLocked) {
   auto* panel = _mapLevelScr.get();
   if (!panel) return;
@@ -296,7 +302,8 @@ void MapChoosePlane::OnClickShopBtn() {
 
 void MapChoosePlane::OnClickRankBtn() {
   if (!SignedIn()) {
-    GamesServices::Get().Authenticate(LoadFromCloud(), false);
+    if (auto* services = PlayGamesServicesManager::Instance())
+      services->Authenticate(LoadFromCloud(), false);
     return;
   }
   auto* ui = UIMainController::Instance();

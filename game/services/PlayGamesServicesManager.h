@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/res/ComponentRegistry.h"
@@ -49,6 +50,10 @@ class PlayGamesServicesManager : public engine::Component {
   const std::string& AutoSaveName() const { return _autoSaveName; }
 
  private:
+  void OnSavedGameOpenedForLoad(sdk::GamesStatus status, const sdk::SavedGameMetadata& game);
+  static void OnSavedGameRead(const std::vector<std::uint8_t>& bytes);
+  static void OnSavedGameOpenedForSave(sdk::GamesStatus status, const sdk::SavedGameMetadata& game);
+
   std::string _autoSaveName = "Autosaved";
   bool _authenticating = false;
   bool _isPlayGamesSupported = false;

@@ -9,11 +9,17 @@
 #include "game/frame/LoadingOnces.h"
 #include "game/frame/Splash.h"
 #include "game/menus/AssetCoin.h"
+#include "game/menus/ChangeHeadPlane.h"
+#include "game/menus/ChangeWeaponPlane.h"
+#include "game/menus/DisplayNameField.h"
+#include "game/menus/LeaderBoard.h"
+#include "game/menus/LeaderBoardItem.h"
 #include "game/menus/MapChooseBtn.h"
 #include "game/menus/MapChoosePlane.h"
 #include "game/menus/MapLevelPlane.h"
 #include "game/menus/MapLevelToggle.h"
 #include "game/menus/PurchasePanel.h"
+#include "game/menus/SelfProfile.h"
 #include "game/menus/SensivitySlider.h"
 #include "game/menus/Setting.h"
 #include "game/menus/ShopPlane.h"
@@ -53,6 +59,14 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<MapChooseBtn>();
   ComponentRegistry::Register<MapLevelToggle>();
   ComponentRegistry::Register<AssetCoin>();
+  ComponentRegistry::Register<LeaderBoard>(LeaderBoard::RequiredChildren());
+  ComponentRegistry::Register<LeaderBoardItem>(LeaderBoardItem::RequiredChildren());
+  ComponentRegistry::Register<SelfProfile>(SelfProfile::RequiredChildren());
+  ComponentRegistry::Register<ChangeHeadPlane>(ChangeHeadPlane::RequiredChildren());
+  ComponentRegistry::Register<HeadIconItem>(HeadIconItem::RequiredChildren());
+  ComponentRegistry::Register<ChangeWeaponPlane>(ChangeWeaponPlane::RequiredChildren());
+  ComponentRegistry::Register<WeaponItem_Profile>(WeaponItem_Profile::RequiredChildren());
+  ComponentRegistry::Register<DisplayNameField>();
 }
 
 }  // namespace game

@@ -68,7 +68,8 @@ Canvas PaintHeadShotTitle() {
   const vec4 head = Hex(0xd9dde3), red = Hex(0xe53935);
   c.Fill(Ellipse({64.0f, 126.0f}, {44.0f, 26.0f}), Shade(head, -0.25f));
   c.Fill(Box({64.0f, 96.0f}, {9.0f, 10.0f}, 3.0f), Shade(head, -0.2f));
-  c.Fill(Ellipse({64.0f, 60.0f}, {24.0f, 29.0f}), Radial(head, Shade(head, -0.3f), {56.0f, 48.0f}, 36.0f));
+  c.Fill(Ellipse({64.0f, 60.0f}, {24.0f, 29.0f}),
+         Radial(head, Shade(head, -0.3f), {56.0f, 48.0f}, 36.0f));
   c.Fill(Ring({64.0f, 58.0f}, 30.0f, 5.0f), red);
   c.Fill(Ring({64.0f, 58.0f}, 14.0f, 3.0f), red);
   for (glm::vec4 tick : std::array<glm::vec4, 4>{

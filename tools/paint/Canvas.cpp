@@ -55,8 +55,7 @@ void Canvas::Fill(const Shape& shape, const Paint& paint) {
       // Straight alpha "over".
       const float outA = a + dst.a * (1.0f - a);
       if (outA <= 0.0f) continue;
-      const glm::vec3 rgb =
-          (glm::vec3(src) * a + glm::vec3(dst) * dst.a * (1.0f - a)) / outA;
+      const glm::vec3 rgb = (glm::vec3(src) * a + glm::vec3(dst) * dst.a * (1.0f - a)) / outA;
       dst = vec4(rgb, outA);
     }
 }
@@ -93,8 +92,7 @@ Shape Ellipse(vec2 centre, vec2 radii) {
 Shape Box(vec2 centre, vec2 half, float cornerRadius) {
   return [=](vec2 p) {
     const vec2 q = glm::abs(p - centre) - half + vec2(cornerRadius);
-    return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) -
-           cornerRadius;
+    return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - cornerRadius;
   };
 }
 

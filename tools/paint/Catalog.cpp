@@ -19,10 +19,12 @@ const std::vector<Picture>& Pictures() {
   static const std::vector<Picture> all = [] {
     std::vector<Picture> v;
     for (int n = 1; n <= HeadCount(); ++n)
-      v.push_back({"HeadSprite/HeadSprites", "HeadSprite" + TwoDigits(n), [n] { return PaintHead(n); }});
+      v.push_back(
+          {"HeadSprite/HeadSprites", "HeadSprite" + TwoDigits(n), [n] { return PaintHead(n); }});
     v.push_back({"HeadSprite/UnKnown", "Unknown", PaintUnknownHead});
     for (int r = 1; r <= 3; ++r)
-      v.push_back({"LeaderBoard/Rank", "Rank" + std::to_string(r), [r] { return PaintRankMedal(r); }});
+      v.push_back(
+          {"LeaderBoard/Rank", "Rank" + std::to_string(r), [r] { return PaintRankMedal(r); }});
     v.push_back({"LeaderBoard/LeaderBoardTitleImg", "HeadShot", PaintHeadShotTitle});
     v.push_back({"LeaderBoard/LeaderBoardTitleImg", "Kill", PaintKillTitle});
     v.push_back({"UIInterface/Icons", "Spinner", PaintSpinner});

@@ -11,7 +11,18 @@ namespace {
 constexpr int kHeadSize = 128;
 const vec2 kMid{64.0f, 64.0f};
 
-enum class Gear { Helmet, Beret, Balaclava, Cap, Bandana, GasMask, NightVision, Boonie, Hood, Officer };
+enum class Gear {
+  Helmet,
+  Beret,
+  Balaclava,
+  Cap,
+  Bandana,
+  GasMask,
+  NightVision,
+  Boonie,
+  Hood,
+  Officer
+};
 
 struct Soldier {
   std::uint32_t bg, bgInner, rim;
@@ -41,11 +52,8 @@ void Bust(Canvas& c, const Soldier& s) {
   c.Fill(Ellipse({64.0f, 134.0f}, {56.0f, 38.0f}),
          Vertical(Shade(uniform, 0.12f), Shade(uniform, -0.25f), 96.0f, 128.0f));
   if (s.camo)
-    for (glm::vec4 e : std::array<glm::vec4, 5>{{{36, 112, 9, 5},
-                                                         {58, 120, 7, 4},
-                                                         {84, 108, 8, 5},
-                                                         {98, 122, 9, 4},
-                                                         {24, 124, 6, 4}}})
+    for (glm::vec4 e : std::array<glm::vec4, 5>{
+             {{36, 112, 9, 5}, {58, 120, 7, 4}, {84, 108, 8, 5}, {98, 122, 9, 4}, {24, 124, 6, 4}}})
       c.Fill(Intersect(Ellipse({e.x, e.y}, {e.z, e.w}), Ellipse({64.0f, 134.0f}, {56.0f, 38.0f})),
              Shade(uniform, -0.3f));
   c.Fill(Polygon({{48, 99}, {64, 119}, {80, 99}, {75, 96}, {64, 110}, {53, 96}}),
@@ -90,7 +98,8 @@ void Face(Canvas& c, const Soldier& s) {
   c.Fill(Line({69, 51.5f}, {80, 53}, 2.8f), Shade(hair, -0.1f));
   c.Fill(Line({64, 62}, {62, 70}, 2.2f), Shade(skin, -0.22f));
   c.Fill(Line({60.5f, 71}, {66, 71}, 2.0f), Shade(skin, -0.25f));
-  if (s.moustache) c.Fill(Polygon({{55, 77}, {64, 73}, {73, 77}, {70, 78}, {64, 76}, {58, 78}}), hair);
+  if (s.moustache)
+    c.Fill(Polygon({{55, 77}, {64, 73}, {73, 77}, {70, 78}, {64, 76}, {58, 78}}), hair);
   c.Fill(Line({57, 80}, {71, 80}, 2.4f), Hex(0x8a4a3a));
   if (s.scar) c.Fill(Line({77, 47}, {82, 68}, 1.8f), Hex(0xb0524a, 0.9f));
 }
@@ -99,11 +108,8 @@ void Helmet(Canvas& c, vec4 gear, bool camo) {
   const Shape dome = Intersect(Ellipse({64.0f, 50.0f}, {31.0f, 27.0f}), Above(54.0f));
   c.Fill(dome, Radial(Shade(gear, 0.18f), Shade(gear, -0.2f), {56.0f, 32.0f}, 40.0f));
   if (camo)
-    for (glm::vec4 e : std::array<glm::vec4, 5>{{{48, 36, 7, 4},
-                                                         {70, 30, 8, 4},
-                                                         {80, 44, 6, 5},
-                                                         {56, 48, 7, 3},
-                                                         {40, 48, 4, 3}}})
+    for (glm::vec4 e : std::array<glm::vec4, 5>{
+             {{48, 36, 7, 4}, {70, 30, 8, 4}, {80, 44, 6, 5}, {56, 48, 7, 3}, {40, 48, 4, 3}}})
       c.Fill(Intersect(dome, Ellipse({e.x, e.y}, {e.z, e.w})), Shade(gear, -0.35f));
   c.Fill(Line({33, 53}, {95, 53}, 5.0f), Shade(gear, -0.25f));
   c.Fill(Line({39, 56}, {47, 86}, 2.5f), Hex(0x2b2620));
@@ -149,7 +155,8 @@ void PutOnGear(Canvas& c, const Soldier& s) {
       break;
     case Gear::Bandana:
       c.Fill(Intersect(Ellipse({64.0f, 58.0f}, {26.5f, 31.5f}), Above(47.0f)), gear);
-      for (vec2 dot : std::array<vec2, 6>{{{50, 36}, {62, 32}, {74, 36}, {44, 44}, {58, 42}, {80, 43}}})
+      for (vec2 dot :
+           std::array<vec2, 6>{{{50, 36}, {62, 32}, {74, 36}, {44, 44}, {58, 42}, {80, 43}}})
         c.Fill(Circle(dot, 1.8f), Shade(gear, 0.6f));
       c.Fill(Polygon({{88, 42}, {100, 36}, {98, 48}}), Shade(gear, -0.15f));
       c.Fill(Polygon({{88, 45}, {102, 50}, {93, 56}}), Shade(gear, -0.25f));
@@ -188,8 +195,16 @@ void PutOnGear(Canvas& c, const Soldier& s) {
       c.Fill(Box({64.0f, 42.0f}, {26.0f, 5.0f}, 1.0f), Shade(gear, -0.35f));
       c.Fill(Line({40, 43}, {88, 43}, 1.6f), Hex(0xd8b04a));
       c.Fill(Ellipse({64.0f, 48.0f}, {26.0f, 5.0f}), Hex(0x0e0f12));
-      c.Fill(Polygon({{64, 27}, {67, 33}, {73, 33}, {68, 37}, {70, 43}, {64, 39}, {58, 43}, {60, 37},
-                      {55, 33}, {61, 33}}),
+      c.Fill(Polygon({{64, 27},
+                      {67, 33},
+                      {73, 33},
+                      {68, 37},
+                      {70, 43},
+                      {64, 39},
+                      {58, 43},
+                      {60, 37},
+                      {55, 33},
+                      {61, 33}}),
              Hex(0xe9c455));
       break;
   }
@@ -232,7 +247,9 @@ Canvas PaintStarEmblem() {
     for (int i = 0; i < 3; ++i) {
       const float y = 52.0f + 9.0f * static_cast<float>(i);
       const float len = 38.0f - 8.0f * static_cast<float>(i);
-      c.Fill(Polygon({{64 + sx * 14, y}, {64 + sx * (14 + len), y - 10}, {64 + sx * (10 + len), y + 3},
+      c.Fill(Polygon({{64 + sx * 14, y},
+                      {64 + sx * (14 + len), y - 10},
+                      {64 + sx * (10 + len), y + 3},
                       {64 + sx * 14, y + 7}}),
              Shade(gold, -0.1f * static_cast<float>(i)));
     }
@@ -257,15 +274,15 @@ Soldier Make(std::uint32_t bg, std::uint32_t bgInner, std::uint32_t rim, std::ui
 const std::vector<Soldier>& Soldiers() {
   static const std::vector<Soldier> all = [] {
     std::vector<Soldier> v;
-    Soldier s = Make(0x2e4a2b, 0x5f8a4f, 0x1b2a18, 0xf0c8a8, 0x4a3020, 0x4d5b3a, 0x56663f,
-                     Gear::Helmet);
+    Soldier s =
+        Make(0x2e4a2b, 0x5f8a4f, 0x1b2a18, 0xf0c8a8, 0x4a3020, 0x4d5b3a, 0x56663f, Gear::Helmet);
     s.camo = true;
     v.push_back(s);
     s = Make(0x6e1a1a, 0xb8473b, 0x2a0c0c, 0xc99772, 0x2b1b12, 0x5b5a48, 0x9d1b22, Gear::Beret);
     s.moustache = true;
     v.push_back(s);
-    v.push_back(
-        Make(0x2c2f36, 0x5f6673, 0x111216, 0xd4a584, 0x111111, 0x26282c, 0x1a1b1e, Gear::Balaclava));
+    v.push_back(Make(0x2c2f36, 0x5f6673, 0x111216, 0xd4a584, 0x111111, 0x26282c, 0x1a1b1e,
+                     Gear::Balaclava));
     s = Make(0x1f5d73, 0x3fa0b8, 0x0e2a33, 0xe0b08a, 0x6b3b1e, 0x7a6a50, 0xd9792b, Gear::Cap);
     s.sunglasses = s.ponytail = true;
     v.push_back(s);
@@ -298,7 +315,8 @@ int HeadCount() { return static_cast<int>(Soldiers().size()) + 2; }
 
 Canvas PaintHead(int number) {
   const int soldiers = static_cast<int>(Soldiers().size());
-  if (number >= 1 && number <= soldiers) return PaintSoldier(Soldiers()[static_cast<std::size_t>(number - 1)]);
+  if (number >= 1 && number <= soldiers)
+    return PaintSoldier(Soldiers()[static_cast<std::size_t>(number - 1)]);
   if (number == soldiers + 1) return PaintSkullEmblem();
   return PaintStarEmblem();
 }

@@ -35,7 +35,9 @@ vec4 Shade(vec4 c, float amount) {
 }
 
 Canvas::Canvas(int width, int height)
-    : _w(width), _h(height), _px(static_cast<std::size_t>(width * height), vec4(0.0f)) {}
+    : _w(width),
+      _h(height),
+      _px(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), vec4(0.0f)) {}
 
 void Canvas::Fill(const Shape& shape, vec4 color) {
   Fill(shape, [color](vec2) { return color; });
@@ -51,7 +53,7 @@ void Canvas::Fill(const Shape& shape, const Paint& paint) {
       if (cover <= 0.0f) continue;
       const vec4 src = paint(p);
       const float a = src.a * cover;
-      vec4& dst = _px[static_cast<std::size_t>(y * _w + x)];
+      vec4& dst = _px[Index(x, y)];
       // Straight alpha "over".
       const float outA = a + dst.a * (1.0f - a);
       if (outA <= 0.0f) continue;

@@ -34,10 +34,14 @@ class Canvas {
   // Later fills are kept inside this shape (null: no clip).
   void SetClip(Shape clip) { _clip = std::move(clip); }
 
-  vec4 At(int x, int y) const { return _px[static_cast<std::size_t>(y * _w + x)]; }
+  vec4 At(int x, int y) const { return _px[Index(x, y)]; }
   engine::Pixmap ToPixmap() const;
 
  private:
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(_w) + static_cast<std::size_t>(x);
+  }
+
   int _w, _h;
   std::vector<vec4> _px;
   Shape _clip;

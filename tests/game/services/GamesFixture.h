@@ -81,8 +81,9 @@ class GamesTest : public testsupport::WorldFixture {
     return store;
   }
 
-  // Answers of the platform need frames, as a remote service's would.
-  static void Answer() { Frames(3); }
+  // Answers of the platform need frames, as a remote service's would: enough for a load that
+  // ends in a save (open, read, open, commit).
+  static void Answer() { Frames(8); }
 
   std::vector<std::string> Texts(Level level) const {
     std::vector<std::string> out;

@@ -172,7 +172,7 @@ TEST_F(ArchiveDataTest, UseMoneyStoresAnnouncesAndRaisesVersion) {
 // saved.
 TEST_F(ArchiveDataTest, UseMoneySurvivesAFaultyListener) {
   auto& bus = EventDispatcher::GetInstance().GetEventManagerInstance();
-  Listener<std::string> wrong([](std::string) {}, this, 2);
+  Listener<std::string> wrong([](const std::string&) {}, this, 2);
   bus.AddEventListener<std::string>(EventStringEnum::OnMoneyNumChanged, wrong);
   _cleanups.push_back([&bus, wrong] {
     bus.RemoveEventListener<std::string>(EventStringEnum::OnMoneyNumChanged, wrong);

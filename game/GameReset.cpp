@@ -3,6 +3,7 @@
 #include "engine/EngineReset.h"
 #include "game/bot/BotSwitch.h"
 #include "game/bot/LevelLauncher.h"
+#include "game/data/ArchiveData.h"
 #include "game/frame/EventDispatcher.h"
 #include "game/frame/GameConfig.h"
 #include "game/frame/GameConst.h"
@@ -35,6 +36,7 @@ void ResetAllStaticState() {
   EventDispatcher::GetInstance().GetEventManagerInstance().Clear();
   ResourceManager::GetInstance().ClearCache();
   AssetCoin::ForgetShownBalance();
+  ArchiveData::ForgetDrawnName();
   WeaponModels::ForgetWarnings();
   BotSwitch::Reset();
   LevelLauncher::Cancel();

@@ -1,5 +1,6 @@
 #include "game/data/CloudRecord.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -99,6 +100,22 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
   }
   out.push_back('"');
+}
+
+// The text with every stray byte replaced by U+FFFD, cut to at most `maxBytes` bytes between
+// two characters.
+std::string CloudSafeText(std::string_view text, std::size_t maxBytes) {
+  std::string out;
+  out.reserve(std::min(text.size(), maxBytes));
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t len = Utf8SequenceAt(text, i);
+    const std::string_view piece =
+        len == 0 ? std::string_view("\xEF\xBF\xBD") : text.substr(i, len);
+    if (out.size() + piece.size() > maxBytes) break;
+    out.append(piece);
+    i += len == 0 ? 1 : len;
+  }
+  return out;
 }
 
 void AppendName(std::string& out, const char* name) {
@@ -225,7 +242,8 @@ std::string WriteCloudRecord(const CloudRecord& r) {
   out.push_back(',');
   AppendNumber(out, kRecHeadIndex, r.headIndex);
   out.push_back(',');
-  AppendString(out, kRecName, r.name);
+  // A name longer than a reader takes would make the whole copy unreadable elsewhere.
+  AppendString(out, kRecName, CloudSafeText(r.name, kCloudNameMaxBytes));
   out.push_back(',');
   AppendNumber(out, kRecGrenades, r.grenades);
   out.push_back(',');

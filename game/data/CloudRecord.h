@@ -10,7 +10,7 @@ namespace game {
 
 struct CloudRecord {
   int version = 1;
-  std::string weapon;       // the ownership record, one digit per catalogue item
+  std::string weapon;  // the ownership record, one digit per catalogue item
   int money = 0;
   std::string mapLevels;    // "3,1,1,..." one level per map
   std::string mapUnlocked;  // "1,1,..." one flag per map
@@ -30,7 +30,8 @@ constexpr std::size_t kCloudListMaxBytes = 1024;  // the ownership record and bo
 
 // The record text: members in a fixed order, one blank after the commas before "Weapon",
 // "PlayerMapLevel" and "MapIsUnlocked" and nowhere else. Strings get the standard JSON escapes;
-// bytes that are not UTF-8 become U+FFFD so the text always reads back.
+// bytes that are not UTF-8 become U+FFFD and the name is cut to kCloudNameMaxBytes (between two
+// characters), so the text always reads back.
 std::string WriteCloudRecord(const CloudRecord& record);
 
 // What a downloaded text holds. `version` is there when the text is an object whose

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/res/FieldReader.h"
 #include "game/data/ArchiveData.h"
@@ -37,11 +38,9 @@ void RaiseSelfInfoChanged() {
   }
 }
 
-// The local date and time as the device's own locale writes it.
+// The local date and time as the device's own locale writes them.
 std::string LocalDateTimeText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = engine::WallClock::LocalNow();
   std::ostringstream out;
   try {
     out.imbue(std::locale(""));

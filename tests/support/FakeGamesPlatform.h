@@ -43,6 +43,7 @@ class FakeGamesPlatform : public sdk::GamesPlatform {
   std::vector<std::uint8_t> cloud;  // the saved game's bytes
   std::string cloudDescription;
   std::function<void()> onOpen;  // runs inside the open call (a test that dies there)
+  bool holdAnswers = false;      // a slow network: nothing is answered while set
 
   // What the test reads.
   std::vector<std::string> calls;
@@ -152,6 +153,7 @@ class FakeGamesPlatform : public sdk::GamesPlatform {
   }
   // Hands out the answers posted before this frame.
   void Deliver() {
+    if (holdAnswers) return;
     const std::int64_t frame = engine::Time::frameCount();
     std::vector<Answer> due;
     for (auto it = _queue.begin(); it != _queue.end();) {

@@ -31,7 +31,7 @@ using worldshots::kH;
 using worldshots::kW;
 using worldshots::Px;
 
-struct Box {
+struct WindowBox {
   glm::ivec2 lo, hi;
 };
 
@@ -80,7 +80,7 @@ class MenuWindowScreens : public testsupport::WorldFixture,
     return img;
   }
   // Where a named object is drawn, in screen pixels.
-  static Box Where(engine::GameObject* root, const std::string& name) {
+  static WindowBox Where(engine::GameObject* root, const std::string& name) {
     auto* obj = game::GameUtility::FindDeepChild(root, name);
     EXPECT_NE(obj, nullptr) << name;
     if (!obj) return {{0, 0}, {1, 1}};
@@ -89,7 +89,7 @@ class MenuWindowScreens : public testsupport::WorldFixture,
             {static_cast<int>(r.x + r.z), static_cast<int>(r.y + r.w)}};
   }
   // Distinct colours (16 levels a channel) in a box: a painted face has many, a flat box few.
-  static int Colours(const engine::Pixmap& img, Box b) {
+  static int Colours(const engine::Pixmap& img, WindowBox b) {
     std::set<int> seen;
     for (int y = std::max(b.lo.y, 0); y < std::min(b.hi.y, kH); ++y)
       for (int x = std::max(b.lo.x, 0); x < std::min(b.hi.x, kW); ++x) {
@@ -99,7 +99,7 @@ class MenuWindowScreens : public testsupport::WorldFixture,
     return static_cast<int>(seen.size());
   }
   // Pixels much brighter than the box's darkest: the ink of a text on a dark plate.
-  static int Ink(const engine::Pixmap& img, Box b) {
+  static int Ink(const engine::Pixmap& img, WindowBox b) {
     float lo = 255;
     for (int y = b.lo.y; y < b.hi.y; ++y)
       for (int x = b.lo.x; x < b.hi.x; ++x) lo = std::min(lo, worldshots::Luma(Px(img, x, y)));
@@ -126,14 +126,14 @@ TEST_P(MenuWindowScreens, TheProfileItsHeadPickerAndItsWeaponList) {
 
   profile->OnClickChangeHeadBtn();
   const engine::Pixmap picker = Shot("headpicker");
-  const Box grid = Where(obj, "GridLayoutGroup_HeadImageContainer");
+  const WindowBox grid = Where(obj, "GridLayoutGroup_HeadImageContainer");
   EXPECT_GT(Colours(picker, grid), 300) << "twelve different heads";
   EXPECT_GT(worldshots::Changed(info, picker, grid.lo, grid.hi), 20000);
 
   profile->ShowSelfInfoPlane();
   profile->OnClickWeaponsBtn();
   const engine::Pixmap list = Shot("weaponlist");
-  const Box cells = Where(obj, "WeaponScroll");
+  const WindowBox cells = Where(obj, "WeaponScroll");
   EXPECT_GT(worldshots::Changed(info, list, cells.lo, cells.hi), 20000);
   EXPECT_GT(Ink(list, Where(obj, "WeaponItem1")), 200) << "the first gun's picture and name";
 }

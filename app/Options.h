@@ -27,6 +27,9 @@ struct Options {
   bool fullscreen = false;
   std::vector<ScreenshotAt> screenshots;
   std::string ads = "random";
+  std::string cloudDir;             // "" for $XDG_DATA_HOME/ninefronts-cloud
+  std::string account;              // "" for the desktop user's login name
+  std::string gamesService = "ok";  // checked when the game starts
   bool helpScript = false;  // print the script verbs and stop
 };
 

@@ -201,7 +201,8 @@ CloudStore::OpenResult CloudStore::OpenFile(std::string* reason, int* rc) {
       _db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1,
       &stmt, nullptr);
   int ours = 0, others = 0;
-  while (code == SQLITE_OK && (code = sqlite3_step(stmt)) == SQLITE_ROW) {
+  while (code == SQLITE_OK || code == SQLITE_ROW) {
+    if ((code = sqlite3_step(stmt)) != SQLITE_ROW) break;
     const std::string name = CloudColumnText(stmt, 0);
     bool known = false;
     for (const auto& table : kCloudTables) known = known || name == table.name;
@@ -218,7 +219,8 @@ CloudStore::OpenResult CloudStore::OpenFile(std::string* reason, int* rc) {
     code = sqlite3_prepare_v2(_db, sql.c_str(), -1, &stmt, nullptr);
     std::size_t count = 0;
     bool match = true;
-    while (code == SQLITE_OK && (code = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while (code == SQLITE_OK || code == SQLITE_ROW) {
+      if ((code = sqlite3_step(stmt)) != SQLITE_ROW) break;
       const std::string column = CloudColumnText(stmt, 1);
       const char* want = count < table.columns.size() ? table.columns[count] : nullptr;
       match = match && want && column == want;
@@ -351,8 +353,7 @@ GamesStatus CloudStore::SignIn(const std::string& name, CloudAccount* out) {
     if (!made) {
       return Rollback(rc == SQLITE_DONE ? SQLITE_CONSTRAINT : rc, "sign-in");
     }
-    AddNote(engine::Log::Level::Info,
-         "games: made the cloud account " + out->id + " for " + engine::ClipForLog(name, 64));
+    AddNote(engine::Log::Level::Info, "games: made the cloud account " + out->id);
   }
   if (!Finish(&rc)) return Rollback(rc, "sign-in");
   return GamesStatus::Success;

@@ -71,6 +71,13 @@ const char* GamesServiceModeName(GamesServiceMode mode) {
   return "ok";
 }
 
+std::string LocalGamesPlatform::NameForLog(const std::string& name) {
+  std::string shown = engine::ClipForLog(name, 64);
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return shown;
+}
+
 GamesServiceMode LocalGamesPlatform::ModeByName(std::string_view name) {
   if (auto mode = ParseGamesServiceMode(name)) return *mode;
   engine::Log::Warning("games: unknown --games-service '" +
@@ -89,7 +96,7 @@ LocalGamesPlatform::LocalGamesPlatform(Config config) : _config(std::move(config
   if (CutToCodePoints(c.account, kMaxAccountNameChars))
     engine::Log::Warning("games: the account name is longer than " +
                          std::to_string(kMaxAccountNameChars) +
-                         " characters; signing in as its start: " + c.account);
+                         " characters; signing in as its start: " + NameForLog(c.account));
   _worker = std::make_unique<GamesWorker>(c.cloudDir);
   _hook = engine::World::Instance().AddFrameHook([this] { Pump(); });
 }
@@ -248,8 +255,8 @@ void LocalGamesPlatform::Authenticate(SignInCallback done) {
         return;
       }
       if (!_signedIn)
-        engine::Log::Info("games: signed in as " + engine::ClipForLog(account.name, 64) + " (" +
-                          account.id + ")");
+        engine::Log::Info("games: signed in as " + NameForLog(account.name) + " (" + account.id +
+                          ")");
       _signedIn = true;
       _userId = account.id;
       _userName = account.name;

@@ -53,6 +53,9 @@ class LocalGamesPlatform final : public GamesPlatform {
 
   // The command line's name for a mode; an unknown one logs a warning and gives Ok.
   static GamesServiceMode ModeByName(std::string_view name);
+  // A player's name as a log line shows it: cut, with control characters (a newline would
+  // start a line of its own) shown as '?'.
+  static std::string NameForLog(const std::string& name);
 
   bool IsSupported() const override { return true; }
   bool IsReachable() const override;

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -31,6 +32,7 @@ void ResetStaticState() {
   SceneManager::SetBuildList({});
   world.SetEndOfFrameHook({});
   Time::Reset();
+  WallClock::Reset();
   Input::Reset();
   Application::ResetForTests();
   Log::SetObserver({});

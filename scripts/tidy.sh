@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (the checks in .clang-tidy) on the C++ sources changed since a commit:
 #   scripts/tidy.sh [BASE]     BASE defaults to the commit where this branch left main.
-# Needs a configured build/ (compile_commands.json); headers are checked through the sources
-# that include them. Exits non-zero when a check fails.
+# Configures build-tidy/ (one compile command per source: no batches, no precompiled headers);
+# headers are checked through the sources that include them. Exits non-zero when a check fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BASE=${1:-$(git merge-base HEAD main 2>/dev/null || echo HEAD~1)}
-BUILD=${NF_BUILD_DIR:-build}
-[ -f "$BUILD/compile_commands.json" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+BUILD=${NF_BUILD_DIR:-build-tidy}
+[ -f "$BUILD/compile_commands.json" ] ||
+  cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNF_UNITY_BUILD=OFF \
+    -DNF_PRECOMPILED_HEADERS=OFF >/dev/null
 TIDY=$(command -v clang-tidy-14 || command -v clang-tidy)
 
 mapfile -t changed < <(git diff --name-only --diff-filter=ACMR "$BASE" -- '*.cpp' '*.h')

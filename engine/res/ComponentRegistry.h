@@ -11,11 +11,11 @@ namespace engine {
 class Component;
 
 // Declares a component's content name; put it in the class body.
-#define NF_COMPONENT(T)                                \
- public:                                               \
-  static constexpr const char* kTypeName = #T;         \
-  const char* TypeName() const override { return #T; } \
-                                                       \
+#define NF_COMPONENT(T)                                         \
+ public:                                                        \
+  [[maybe_unused]] static constexpr const char* kTypeName = #T; \
+  const char* TypeName() const override { return #T; }          \
+                                                                \
  private:
 
 class ComponentRegistry {
@@ -29,9 +29,9 @@ class ComponentRegistry {
   };
 
   template <class T>
-  static void Register(std::vector<std::string> requiredChildren = {}) {
+  static void Register(const std::vector<std::string>& requiredChildren = {}) {
     Add(
-        T::kTypeName, [] { return std::make_shared<T>(); }, std::move(requiredChildren));
+        T::kTypeName, [] { return std::make_shared<T>(); }, requiredChildren);
   }
   static void Add(const std::string& name, Factory make, std::vector<std::string> requiredChildren);
   static const Entry* Find(const std::string& name);

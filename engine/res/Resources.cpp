@@ -94,7 +94,8 @@ std::vector<ResourceItem> Resources::LoadAll(const std::string& folderIn, Resour
       ResourceKind k = KindOf(e.path());
       if (!Matches(kind, k)) continue;
       std::string name = e.path().stem().string();
-      out.push_back({name, folder.empty() ? name : folder + "/" + name, e.path().string(), k});
+      out.push_back({name, folder.empty() ? name : std::string(folder).append("/").append(name),
+                     e.path().string(), k});
     }
   }
   // Stable: an item found in an earlier root stays ahead of a same-named later one.

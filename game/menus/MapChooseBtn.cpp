@@ -43,6 +43,7 @@ void MapChooseBtn::OnClickMapBtn() {
   Bus().TriggerEvent(EventStringEnum::OnSelectedMapChanged, targetSceneName);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): bound to an event that passes it by value
 void MapChooseBtn::OnSelectedMapChanged(std::string mapName) {
   _isSelected = mapName == targetSceneName;
   if (auto* mark = _selectedImg.get()) mark->SetActive(_isSelected);

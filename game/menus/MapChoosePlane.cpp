@@ -248,6 +248,7 @@ void MapChoosePlane::HideMapChoosePlane() {
   ChangeBlurryImgState(false);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): bound to an event that passes it by value
 void MapChoosePlane::OnChooseMapEvent(std::string mapName, int mapIndex, bool isLocked) {
   auto* panel = _mapLevelScr.get();
   if (!panel) return;

@@ -28,7 +28,7 @@ class WavFileTest : public ::testing::Test {
   void TearDown() override { Log::SetObserver({}); }
 
   std::string Write(const std::string& name, const Bytes& bytes) {
-    const std::string path = (_dir / name).string();
+    std::string path = (_dir / name).string();
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));

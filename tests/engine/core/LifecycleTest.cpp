@@ -126,18 +126,20 @@ TEST_F(ComponentLifecycleTest, NeverActivatedObjectGetsNoOnDestroy) {
 // the next frame.
 using Arm = std::function<void(CallProbe& spawner, std::function<void()> spawn)>;
 
-Arm InCallback(std::string callback) {
-  return [callback](CallProbe& s, std::function<void()> spawn) {
+Arm InCallback(const std::string& callback) {
+  return [callback](CallProbe& s, const std::function<void()>& spawn) {
     s.hook = [callback, spawn](std::string_view w) {
       if (w == callback) spawn();
     };
   };
 }
 Arm InRoutine(Routine (*make)(std::function<void()>)) {
-  return [make](CallProbe& s, std::function<void()> spawn) { s.StartCoroutine(make(spawn)); };
+  return [make](CallProbe& s, std::function<void()> spawn) {
+    s.StartCoroutine(make(std::move(spawn)));
+  };
 }
 Arm InTimer() {
-  return [](CallProbe& s, std::function<void()> spawn) { s.Invoke(spawn, 0.0f); };
+  return [](CallProbe& s, std::function<void()> spawn) { s.Invoke(std::move(spawn), 0.0f); };
 }
 
 struct SpawnCase {

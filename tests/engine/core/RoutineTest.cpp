@@ -28,6 +28,7 @@ class RoutineTest : public EngineTest {
 // Writes `label` into the call list once the wait is over.
 template <class Wait>
 Routine NoteAfter(Wait wait, std::string label) {
+  // NOLINTNEXTLINE(bugprone-use-after-move): the check reads the suspension as a second pass
   co_await std::move(wait);
   Calls().push_back(std::move(label));
 }

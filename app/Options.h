@@ -30,7 +30,7 @@ struct Options {
   std::string cloudDir;             // "" for $XDG_DATA_HOME/ninefronts-cloud
   std::string account;              // "" for the desktop user's login name
   std::string gamesService = "ok";  // checked when the game starts
-  bool helpScript = false;  // print the script verbs and stop
+  bool helpScript = false;          // print the script verbs and stop
 };
 
 // A level to start after the splash: a map button's name and a level 1..40.

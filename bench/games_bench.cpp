@@ -90,9 +90,8 @@ void BM_GamesLoad(benchmark::State& state) {
   std::size_t size = 0;
   for (auto _ : state) {
     const auto slot = cloud.Open();
-    cloud.games->ReadBinaryData(slot, [&](sdk::GamesStatus, const std::vector<std::uint8_t>& b) {
-      size = b.size();
-    });
+    cloud.games->ReadBinaryData(
+        slot, [&](sdk::GamesStatus, const std::vector<std::uint8_t>& b) { size = b.size(); });
     cloud.Settle();
   }
   benchmark::DoNotOptimize(size);

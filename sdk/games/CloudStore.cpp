@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <ctime>
 #include <random>
 #include <string_view>
 
@@ -106,8 +105,9 @@ class CloudStore::Statement {
   }
   bool Blob(int index, const std::vector<std::uint8_t>& bytes) const {
     // An empty save is a zero-length blob, not NULL.
-    return sqlite3_bind_blob64(_stmt, index, bytes.empty() ? static_cast<const void*>("") : bytes.data(), bytes.size(),
-                               SQLITE_TRANSIENT) == SQLITE_OK;
+    return sqlite3_bind_blob64(_stmt, index,
+                               bytes.empty() ? static_cast<const void*>("") : bytes.data(),
+                               bytes.size(), SQLITE_TRANSIENT) == SQLITE_OK;
   }
   int Step() const { return sqlite3_step(_stmt); }
 
@@ -163,11 +163,11 @@ GamesStatus CloudStore::Failure(int rc, const char* what, std::string message) {
   const std::string path = DatabasePath();
   if (IsBusy(rc)) {
     AddNote(engine::Log::Level::Warning, std::string("games: ") + what + " timed out: " + path +
-                                          " is held by another game (" + message + ")");
+                                             " is held by another game (" + message + ")");
     return GamesStatus::TimeoutError;
   }
   AddNote(engine::Log::Level::Error,
-       std::string("games: ") + what + " failed on " + path + " (" + message + ")");
+          std::string("games: ") + what + " failed on " + path + " (" + message + ")");
   // Damage found now is looked at again, and moved aside, when the database is next opened.
   if (IsCloudDamage(rc)) Close();
   return GamesStatus::InternalError;
@@ -256,7 +256,7 @@ CloudStore::OpenResult CloudStore::OpenFile(std::string* reason, int* rc) {
   // Another game switching it at the same moment: the rollback journal commits atomically too.
   if (verdict != "wal")
     AddNote(engine::Log::Level::Warning,
-         "games: " + path + " keeps its journal mode for now (WAL is tried at the next start)");
+            "games: " + path + " keeps its journal mode for now (WAL is tried at the next start)");
   code = sqlite3_exec(_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return fail(code);
   if (!Begin(&code)) return fail(code);
@@ -289,8 +289,8 @@ GamesStatus CloudStore::EnsureOpen() {
     std::string aside, error;
     if (engine::MoveStoreAside(path, "games", &aside, &error)) {
       AddNote(engine::Log::Level::Error, "games: " + path + " is not a usable cloud database (" +
-                                          reason + "); moved it to " + aside +
-                                          " and started a fresh one");
+                                             reason + "); moved it to " + aside +
+                                             " and started a fresh one");
       reason.clear();
       result = OpenFile(&reason, &rc);
     } else {
@@ -301,8 +301,8 @@ GamesStatus CloudStore::EnsureOpen() {
   if (result != OpenResult::Ok) {
     Close();
     if (IsBusy(rc)) {
-      AddNote(engine::Log::Level::Warning, "games: " + path + " is held by another game (" + reason +
-                                            "); the request timed out");
+      AddNote(engine::Log::Level::Warning, "games: " + path + " is held by another game (" +
+                                               reason + "); the request timed out");
       return GamesStatus::TimeoutError;
     }
     NoteProblem("games: cannot open the cloud database " + path + " (" + reason + ")");
@@ -314,7 +314,7 @@ GamesStatus CloudStore::EnsureOpen() {
   return GamesStatus::Success;
 }
 
-GamesStatus CloudStore::SignIn(const std::string& name, CloudAccount* out) {
+GamesStatus CloudStore::SignIn(const std::string& name, std::int64_t nowMs, CloudAccount* out) {
   if (GamesStatus s = EnsureOpen(); s != GamesStatus::Success) return s;
   int rc = SQLITE_OK;
   if (!Begin(&rc)) return Failure(rc, "sign-in");
@@ -340,8 +340,7 @@ GamesStatus CloudStore::SignIn(const std::string& name, CloudAccount* out) {
     for (int attempt = 0; attempt < 8 && !made; ++attempt) {
       const std::string id = NewPlayerId();
       Statement insert(Prepare(kInsertAccount));
-      if (!insert || !insert.Text(1, id) || !insert.Text(2, name) ||
-          !insert.Int(3, static_cast<std::int64_t>(std::time(nullptr)) * 1000)) {
+      if (!insert || !insert.Text(1, id) || !insert.Text(2, name) || !insert.Int(3, nowMs)) {
         rc = sqlite3_errcode(_db);
         break;
       }
@@ -360,11 +359,11 @@ GamesStatus CloudStore::SignIn(const std::string& name, CloudAccount* out) {
 }
 
 GamesStatus CloudStore::ReportScore(const std::string& accountId, const std::string& board,
-                                    std::int64_t value) {
+                                    std::int64_t value, std::int64_t nowMs) {
   if (GamesStatus s = EnsureOpen(); s != GamesStatus::Success) return s;
   Statement upsert(Prepare(kUpsertScore));
   if (!upsert || !upsert.Text(1, board) || !upsert.Text(2, accountId) || !upsert.Int(3, value) ||
-      !upsert.Int(4, static_cast<std::int64_t>(std::time(nullptr)) * 1000))
+      !upsert.Int(4, nowMs))
     return Failure(sqlite3_errcode(_db), "a score report");
   const int rc = upsert.Step();
   return rc == SQLITE_DONE ? GamesStatus::Success : Failure(rc, "a score report");
@@ -386,8 +385,7 @@ GamesStatus CloudStore::TopScores(const std::string& board, int limit,
   return Failure(rc, "loading scores");
 }
 
-GamesStatus CloudStore::Users(const std::vector<std::string>& ids,
-                              std::vector<UserProfile>* out) {
+GamesStatus CloudStore::Users(const std::vector<std::string>& ids, std::vector<UserProfile>* out) {
   out->clear();
   if (GamesStatus s = EnsureOpen(); s != GamesStatus::Success) return s;
   for (const auto& id : ids) {

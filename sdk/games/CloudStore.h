@@ -46,11 +46,13 @@ class CloudStore {
   // Failures: NetworkError when the cloud folder cannot be used, TimeoutError when another
   // process held the database past the busy timeout, InternalError for anything else.
 
+  // Times (nowMs) are Unix milliseconds of the game's wall clock, read by the caller.
+
   // The account of that name, made (with a fresh random id) when there is none.
-  GamesStatus SignIn(const std::string& name, CloudAccount* out);
+  GamesStatus SignIn(const std::string& name, std::int64_t nowMs, CloudAccount* out);
   // Keeps the account's best on the board.
   GamesStatus ReportScore(const std::string& accountId, const std::string& board,
-                          std::int64_t value);
+                          std::int64_t value, std::int64_t nowMs);
   // Best first; a tie goes to the one who got there first.
   GamesStatus TopScores(const std::string& board, int limit, std::vector<CloudRankedScore>* out);
   // In the order asked; unknown ids are left out.

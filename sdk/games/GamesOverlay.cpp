@@ -63,8 +63,8 @@ void AddRow(GameObject* panel, std::size_t index, const GamesOverlay::Row& row) 
                              {0, y}, {580, kRowStep - 1});
   BoardFill(g, row.self ? glm::vec4{0.32f, 0.26f, 0.1f, 1} : glm::vec4{0.18f, 0.2f, 0.25f, 1});
   const glm::vec4 color = row.self ? kSelfText : kBoardText;
-  BoardLabel(BoardChild(g, "Text_Rank", {0, 0}, {0, 1}, {35, 0}, {60, 0}),
-             std::to_string(row.rank), 16, color);
+  BoardLabel(BoardChild(g, "Text_Rank", {0, 0}, {0, 1}, {35, 0}, {60, 0}), std::to_string(row.rank),
+             16, color);
   BoardLabel(BoardChild(g, "Text_Name", {0, 0}, {1, 1}, {0, 0}, {-160, 0}), row.name, 16, color,
              engine::TextAlign::MiddleLeft);
   BoardLabel(BoardChild(g, "Text_Value", {1, 0}, {1, 1}, {-60, 0}, {110, 0}),

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "sdk/games/CloudFolder.h"
 #include "sdk/games/CloudStore.h"
@@ -34,9 +35,10 @@ constexpr std::size_t kMaxSlotNameBytes = 100;
 
 double GamesNow() { return engine::Time::realtimeSinceStartup(); }
 
+// Read on the main thread: the clock's offset belongs to it.
 std::int64_t WallClockMs() {
   using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  return duration_cast<milliseconds>(engine::WallClock::Now().time_since_epoch()).count();
 }
 
 // Cuts after `max` code points, never inside a UTF-8 sequence.
@@ -80,8 +82,7 @@ std::string LocalGamesPlatform::NameForLog(const std::string& name) {
 
 GamesServiceMode LocalGamesPlatform::ModeByName(std::string_view name) {
   if (auto mode = ParseGamesServiceMode(name)) return *mode;
-  engine::Log::Warning("games: unknown --games-service '" +
-                       engine::ClipForLog(name, 32) +
+  engine::Log::Warning("games: unknown --games-service '" + engine::ClipForLog(name, 32) +
                        "' (ok, unreachable, fail-signin, fail-open, fail-read or fail-commit); "
                        "using ok");
   return GamesServiceMode::Ok;
@@ -154,8 +155,8 @@ std::vector<std::string> LocalGamesPlatform::NamedLeaderboards() const {
 }
 
 void LocalGamesPlatform::Answer(float delay, std::function<void()> answer) {
-  _pending.push_back({_nextTicket++, GamesNow() + std::max(0.0f, delay),
-                      engine::Time::frameCount(), true, std::move(answer)});
+  _pending.push_back({_nextTicket++, GamesNow() + std::max(0.0f, delay), engine::Time::frameCount(),
+                      true, std::move(answer)});
 }
 
 void LocalGamesPlatform::Request(float delay, GamesWorker::Job job) {
@@ -241,28 +242,29 @@ void LocalGamesPlatform::Authenticate(SignInCallback done) {
     return;
   }
   const std::uint64_t session = _session;
-  Request(delay, [this, session, name = _config.account,
-                  done = std::move(done)](CloudStore& store) -> GamesWorker::Answer {
-    CloudAccount account;
-    const GamesStatus status = store.SignIn(name, &account);
-    return [this, session, status, account = std::move(account), done] {
-      if (status != GamesStatus::Success) {
-        if (done) done(false, std::string("sign-in failed: ") + GamesStatusName(status));
-        return;
-      }
-      if (session != _session) {
-        if (done) done(false, "signed out before the sign-in finished");
-        return;
-      }
-      if (!_signedIn)
-        engine::Log::Info("games: signed in as " + NameForLog(account.name) + " (" + account.id +
-                          ")");
-      _signedIn = true;
-      _userId = account.id;
-      _userName = account.name;
-      if (done) done(true, "");
-    };
-  });
+  Request(delay,
+          [this, session, name = _config.account, now = WallClockMs(),
+           done = std::move(done)](CloudStore& store) -> GamesWorker::Answer {
+            CloudAccount account;
+            const GamesStatus status = store.SignIn(name, now, &account);
+            return [this, session, status, account = std::move(account), done] {
+              if (status != GamesStatus::Success) {
+                if (done) done(false, std::string("sign-in failed: ") + GamesStatusName(status));
+                return;
+              }
+              if (session != _session) {
+                if (done) done(false, "signed out before the sign-in finished");
+                return;
+              }
+              if (!_signedIn)
+                engine::Log::Info("games: signed in as " + NameForLog(account.name) + " (" +
+                                  account.id + ")");
+              _signedIn = true;
+              _userId = account.id;
+              _userName = account.name;
+              if (done) done(true, "");
+            };
+          });
 }
 
 void LocalGamesPlatform::SignOut() {
@@ -284,13 +286,14 @@ void LocalGamesPlatform::ReportScore(std::int64_t value, const std::string& lead
     });
     return;
   }
-  Request(delay, [account = _userId, board = leaderboardId, value,
-                  done = std::move(done)](CloudStore& store) -> GamesWorker::Answer {
-    const bool ok = store.ReportScore(account, board, value) == GamesStatus::Success;
-    return [ok, done] {
-      if (done) done(ok);
-    };
-  });
+  Request(delay,
+          [account = _userId, board = leaderboardId, value, now = WallClockMs(),
+           done = std::move(done)](CloudStore& store) -> GamesWorker::Answer {
+            const bool ok = store.ReportScore(account, board, value, now) == GamesStatus::Success;
+            return [ok, done] {
+              if (done) done(ok);
+            };
+          });
 }
 
 void LocalGamesPlatform::LoadScores(const std::string& leaderboardId, ScoresCallback done) {
@@ -301,17 +304,18 @@ void LocalGamesPlatform::LoadScores(const std::string& leaderboardId, ScoresCall
     });
     return;
   }
-  Request(delay, [board = leaderboardId,
-                  done = std::move(done)](CloudStore& store) -> GamesWorker::Answer {
-    std::vector<CloudRankedScore> ranked;
-    store.TopScores(board, kDefaultScoreCount, &ranked);
-    std::vector<LeaderboardScore> scores;
-    scores.reserve(ranked.size());
-    for (auto& r : ranked) scores.push_back({std::move(r.userId), r.value});
-    return [scores = std::move(scores), done] {
-      if (done) done(scores);
-    };
-  });
+  Request(
+      delay,
+      [board = leaderboardId, done = std::move(done)](CloudStore& store) -> GamesWorker::Answer {
+        std::vector<CloudRankedScore> ranked;
+        store.TopScores(board, kDefaultScoreCount, &ranked);
+        std::vector<LeaderboardScore> scores;
+        scores.reserve(ranked.size());
+        for (auto& r : ranked) scores.push_back({std::move(r.userId), r.value});
+        return [scores = std::move(scores), done] {
+          if (done) done(scores);
+        };
+      });
 }
 
 void LocalGamesPlatform::LoadUsers(const std::vector<std::string>& ids, UsersCallback done) {
@@ -346,37 +350,39 @@ void LocalGamesPlatform::ShowLeaderboardUI() {
     });
     return;
   }
-  Request(delay, [this, shown, named = NamedLeaderboards(),
-                  self = _userId](CloudStore& store) -> GamesWorker::Answer {
-    std::vector<std::string> ids = named;
-    GamesStatus status = GamesStatus::Success;
-    if (ids.size() < static_cast<std::size_t>(GamesOverlay::kBoards)) {
-      std::vector<std::string> stored;
-      status = store.BoardsWithScores(&stored);
-      for (auto& id : stored)
-        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(std::move(id));
-    }
-    if (ids.size() > static_cast<std::size_t>(GamesOverlay::kBoards))
-      ids.resize(GamesOverlay::kBoards);
-    std::vector<GamesOverlay::Board> boards;
-    for (auto& id : ids) {
-      if (status != GamesStatus::Success) break;
-      std::vector<CloudRankedScore> ranked;
-      status = store.TopScores(id, kDefaultScoreCount, &ranked);
-      GamesOverlay::Board board{std::move(id), {}};
-      int rank = 0;
-      for (auto& r : ranked)
-        board.rows.push_back({++rank, std::move(r.userName), r.value, r.userId == self});
-      boards.push_back(std::move(board));
-    }
-    return [this, shown, status, boards = std::move(boards)] {
-      if (shown != _overlayShown) return;  // closed, or shown again since
-      if (status == GamesStatus::Success)
-        GamesOverlay::ShowBoards(_overlay.get(), boards);
-      else
-        GamesOverlay::ShowFailure(_overlay.get(), "Scores could not be loaded");
-    };
-  });
+  Request(delay,
+          [this, shown, named = NamedLeaderboards(),
+           self = _userId](CloudStore& store) -> GamesWorker::Answer {
+            std::vector<std::string> ids = named;
+            GamesStatus status = GamesStatus::Success;
+            if (ids.size() < static_cast<std::size_t>(GamesOverlay::kBoards)) {
+              std::vector<std::string> stored;
+              status = store.BoardsWithScores(&stored);
+              for (auto& id : stored)
+                if (std::find(ids.begin(), ids.end(), id) == ids.end())
+                  ids.push_back(std::move(id));
+            }
+            if (ids.size() > static_cast<std::size_t>(GamesOverlay::kBoards))
+              ids.resize(GamesOverlay::kBoards);
+            std::vector<GamesOverlay::Board> boards;
+            for (auto& id : ids) {
+              if (status != GamesStatus::Success) break;
+              std::vector<CloudRankedScore> ranked;
+              status = store.TopScores(id, kDefaultScoreCount, &ranked);
+              GamesOverlay::Board board{std::move(id), {}};
+              int rank = 0;
+              for (auto& r : ranked)
+                board.rows.push_back({++rank, std::move(r.userName), r.value, r.userId == self});
+              boards.push_back(std::move(board));
+            }
+            return [this, shown, status, boards = std::move(boards)] {
+              if (shown != _overlayShown) return;  // closed, or shown again since
+              if (status == GamesStatus::Success)
+                GamesOverlay::ShowBoards(_overlay.get(), boards);
+              else
+                GamesOverlay::ShowFailure(_overlay.get(), "Scores could not be loaded");
+            };
+          });
 }
 
 void LocalGamesPlatform::CloseLeaderboardUI() {
@@ -396,10 +402,9 @@ GamesStatus LocalGamesPlatform::SavedGameBlock(const SavedGameMetadata* game) co
   return GamesStatus::Success;
 }
 
-void LocalGamesPlatform::OpenWithAutomaticConflictResolution(const std::string& name,
-                                                             DataSource /*source*/,
-                                                             ConflictResolutionStrategy /*strategy*/,
-                                                             OpenCallback done) {
+void LocalGamesPlatform::OpenWithAutomaticConflictResolution(
+    const std::string& name, DataSource /*source*/, ConflictResolutionStrategy /*strategy*/,
+    OpenCallback done) {
   const float delay = _config.timings.savedGame;
   GamesStatus block = SavedGameBlock(nullptr);
   if (block == GamesStatus::Success && (name.empty() || name.size() > kMaxSlotNameBytes))
@@ -413,15 +418,16 @@ void LocalGamesPlatform::OpenWithAutomaticConflictResolution(const std::string& 
     return;
   }
   // One copy per slot, the last commit's: the most recently saved one is the only one there is.
-  Request(delay,
-          [account = _userId, name, done = std::move(done)](CloudStore& store) -> GamesWorker::Answer {
-            SavedGameMetadata meta;
-            const GamesStatus status = store.ReadSlot(account, name, &meta, nullptr);
-            meta.isOpen = status == GamesStatus::Success;
-            return [status, meta = std::move(meta), done] {
-              if (done) done(status, meta);
-            };
-          });
+  Request(
+      delay,
+      [account = _userId, name, done = std::move(done)](CloudStore& store) -> GamesWorker::Answer {
+        SavedGameMetadata meta;
+        const GamesStatus status = store.ReadSlot(account, name, &meta, nullptr);
+        meta.isOpen = status == GamesStatus::Success;
+        return [status, meta = std::move(meta), done] {
+          if (done) done(status, meta);
+        };
+      });
 }
 
 void LocalGamesPlatform::ReadBinaryData(const SavedGameMetadata& game, ReadCallback done) {
@@ -435,21 +441,21 @@ void LocalGamesPlatform::ReadBinaryData(const SavedGameMetadata& game, ReadCallb
     });
     return;
   }
-  Request(delay, [account = _userId, name = game.filename,
-                  done = std::move(done)](CloudStore& store) -> GamesWorker::Answer {
-    SavedGameMetadata meta;
-    std::vector<std::uint8_t> bytes;
-    const GamesStatus status = store.ReadSlot(account, name, &meta, &bytes);
-    return [status, bytes = std::move(bytes), done] {
-      if (done) done(status, bytes);
-    };
-  });
+  Request(delay,
+          [account = _userId, name = game.filename,
+           done = std::move(done)](CloudStore& store) -> GamesWorker::Answer {
+            SavedGameMetadata meta;
+            std::vector<std::uint8_t> bytes;
+            const GamesStatus status = store.ReadSlot(account, name, &meta, &bytes);
+            return [status, bytes = std::move(bytes), done] {
+              if (done) done(status, bytes);
+            };
+          });
 }
 
 void LocalGamesPlatform::CommitUpdate(const SavedGameMetadata& game,
                                       const SavedGameMetadataUpdate& update,
-                                      const std::vector<std::uint8_t>& bytes,
-                                      CommitCallback done) {
+                                      const std::vector<std::uint8_t>& bytes, CommitCallback done) {
   const float delay = _config.timings.savedGame;
   GamesStatus block = SavedGameBlock(&game);
   if (block == GamesStatus::Success && bytes.size() > kMaxSaveBytes) {
@@ -465,15 +471,16 @@ void LocalGamesPlatform::CommitUpdate(const SavedGameMetadata& game,
     });
     return;
   }
-  Request(delay, [account = _userId, name = game.filename, description = update.description,
-                  bytes, done = std::move(done)](CloudStore& store) -> GamesWorker::Answer {
-    SavedGameMetadata meta;
-    const GamesStatus status =
-        store.CommitSlot(account, name, description, bytes, WallClockMs(), &meta);
-    return [status, meta = std::move(meta), done] {
-      if (done) done(status, meta);
-    };
-  });
+  Request(delay,
+          [account = _userId, name = game.filename, description = update.description, bytes,
+           now = WallClockMs(), done = std::move(done)](CloudStore& store) -> GamesWorker::Answer {
+            SavedGameMetadata meta;
+            const GamesStatus status =
+                store.CommitSlot(account, name, description, bytes, now, &meta);
+            return [status, meta = std::move(meta), done] {
+              if (done) done(status, meta);
+            };
+          });
 }
 
 }  // namespace sdk

@@ -49,9 +49,8 @@ TEST(ScriptInput, AClosedConsoleDoesNotEndTheGame) {
     close(pipefd[0]);
     close(pipefd[1]);
     const std::string cloud = (dir / "cloud").string();
-    execl(NF_GAME_BINARY, NF_GAME_BINARY, "--headless", "--data-dir", dir.Path().c_str(),
-          "--cloud", cloud.c_str(), "--fixed-step", "0.02", "--quit-after", "1",
-          static_cast<char*>(nullptr));
+    execl(NF_GAME_BINARY, NF_GAME_BINARY, "--headless", "--data-dir", dir.Path().c_str(), "--cloud",
+          cloud.c_str(), "--fixed-step", "0.02", "--quit-after", "1", static_cast<char*>(nullptr));
     _exit(127);
   }
   // As `| head -0` does: the reader is gone before the game writes its first line.

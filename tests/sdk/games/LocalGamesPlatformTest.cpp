@@ -112,10 +112,10 @@ TEST_F(LocalGamesPlatformTest, ScoresKeepEachAccountsBestAndRankTheAccounts) {
     std::int64_t value;
   };
   const Report reports[] = {
-      {"Ada", "kills", 40},     {"Grace", "kills", 90}, {"Linus", "kills", 65},
-      {"Ada", "kills", 10},     // lower: the best stays
-      {"Ada", "kills", 120},    // higher: it replaces the best
-      {"Ada", "headshots", 3},  // another board keeps its own
+      {"Ada", "kills", 40},    {"Grace", "kills", 90},
+      {"Linus", "kills", 65},  {"Ada", "kills", 10},  // lower: the best stays
+      {"Ada", "kills", 120},                          // higher: it replaces the best
+      {"Ada", "headshots", 3},                        // another board keeps its own
   };
   std::vector<std::unique_ptr<LocalGamesPlatform>> players;
   std::map<std::string, LocalGamesPlatform*> byName;
@@ -145,8 +145,7 @@ TEST_F(LocalGamesPlatformTest, ScoresKeepEachAccountsBestAndRankTheAccounts) {
   EXPECT_EQ(headshots[0].value, 3);
 
   std::vector<sdk::UserProfile> users;
-  ada.LoadUsers({kills[1].userId, "g-nobody", kills[0].userId},
-                [&](const auto& u) { users = u; });
+  ada.LoadUsers({kills[1].userId, "g-nobody", kills[0].userId}, [&](const auto& u) { users = u; });
   Settle(ada);
   ASSERT_EQ(users.size(), 2u);
   EXPECT_EQ(users[0].userName, "Grace");
@@ -167,8 +166,8 @@ TEST_F(LocalGamesPlatformTest, ABoardListsItsTopTwentyFive) {
   sdk::CloudStore store(cloudDir.String());
   for (int i = 0; i < 30; ++i) {
     sdk::CloudAccount account;
-    ASSERT_EQ(store.SignIn("player" + std::to_string(i), &account), GamesStatus::Success);
-    ASSERT_EQ(store.ReportScore(account.id, "kills", i), GamesStatus::Success);
+    ASSERT_EQ(store.SignIn("player" + std::to_string(i), 1000, &account), GamesStatus::Success);
+    ASSERT_EQ(store.ReportScore(account.id, "kills", i, 1000), GamesStatus::Success);
   }
   auto p = Make("player3");
   ASSERT_TRUE(SignIn(*p));
@@ -250,8 +249,7 @@ TEST_F(LocalGamesPlatformTest, EachForcedFailureGivesItsFailureStatus) {
   auto off = Make("Ada", GamesServiceMode::Unreachable);
   EXPECT_FALSE(off->IsReachable());
   EXPECT_FALSE(SignIn(*off));
-  EXPECT_EQ(LogCount("games service is unreachable (--games-service unreachable)"), 1)
-      << LogText();
+  EXPECT_EQ(LogCount("games service is unreachable (--games-service unreachable)"), 1) << LogText();
 
   EXPECT_EQ(LocalGamesPlatform::ModeByName("fail-read"), GamesServiceMode::FailRead);
   EXPECT_EQ(LocalGamesPlatform::ModeByName("broken"), GamesServiceMode::Ok);

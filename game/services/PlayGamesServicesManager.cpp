@@ -172,6 +172,8 @@ void PlayGamesServicesManager::OnSavedGameOpenedForLoad(sdk::GamesStatus status,
 void PlayGamesServicesManager::OnSavedGameRead(const std::vector<std::uint8_t>& bytes) {
   if (bytes.empty()) {
     engine::Log::Error("No data saved to the cloud yet...");
+    // The record's merge makes the first cloud copy from an empty slot.
+    GamePlayData::DealCloudData("");
     return;
   }
   engine::Log::Info("Decoding cloud data from bytes...");

@@ -40,9 +40,15 @@ class PlayGamesServicesManager : public engine::Component {
   void ReportTotalHighHeadShot(int total);
   void ShowNativeLeaderboardUI();
 
+  // Takes the account's name, then merges the saved game's record (the newer version wins; an
+  // empty slot gets this device's copy). The slot keeps the name the platform gives it.
   void LoadFromCloud();
+  // Uploads this device's record; the first success marks the device in "SavedPlayerData".
+  // A save under way finishes even when the manager goes.
   void SaveToCloud();
 
+  // Each stores the change, raises the record's version (not the head icon) and triggers
+  // "On_OnSelfInfoChanged". UpdateDisplayName fits the name first (FitDisplayName).
   void SetSelfName(const std::string& name);
   void UpdateDisplayName(const std::string& name, bool unused = false);
   void ChangeHeadIconIndex(int index);

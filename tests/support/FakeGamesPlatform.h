@@ -56,6 +56,7 @@ class FakeGamesPlatform : public sdk::GamesPlatform {
   void SetCloudText(const std::string& text) { cloud.assign(text.begin(), text.end()); }
   std::string CloudText() const { return std::string(cloud.begin(), cloud.end()); }
 
+  bool HasPendingAnswers() const override { return !_queue.empty(); }
   bool IsSupported() const override { return supported; }
   bool IsReachable() const override { return reachable; }
   void SetDebugLogEnabled(bool enabled) override {

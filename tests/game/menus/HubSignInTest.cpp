@@ -41,7 +41,7 @@ TEST_F(HubSignInTest, TheFirstHubOfTheRunSignsInOnceAndLoadsTheCloudCopy) {
   EXPECT_EQ(platform.Count("signIn"), 1);
   EXPECT_TRUE(once->alreadyCalledAuthenticate);
   Answer();
-  EXPECT_EQ(platform.Count("open:Autosaved"), 1) << "the load follows the sign-in";
+  EXPECT_EQ(platform.Count("read:Autosaved"), 1) << "the load follows the sign-in";
   EXPECT_EQ(ArchiveData::GetInstance().GetSelfName(), platform.userName);
 
   // The next menu scene's hub does not ask again, signed in or not.
@@ -80,7 +80,7 @@ TEST_F(HubSignInTest, TheRankButtonSignsInWhenSignedOutEvenWithoutTheCheck) {
   Click("Button_Rank");
   EXPECT_EQ(platform.Count("signIn"), 1);
   Answer();
-  EXPECT_EQ(platform.Count("open:Autosaved"), 1);
+  EXPECT_EQ(platform.Count("read:Autosaved"), 1);
 
   // Signed in, the button opens the board instead.
   Click("Button_Rank");

@@ -248,13 +248,19 @@ TEST_F(GamesManagerTest, SavedGameFailuresAreLoggedByStatusAndEndTheOperation) {
   Answer();
   EXPECT_TRUE(Logged(Level::Error, "Error loading game: TimeoutError"));
   EXPECT_NE(archive.GetPlayerMoney(), 1);
+}
 
-  platform.readStatus = GamesStatus::Success;
-  platform.cloud.clear();
+TEST_F(GamesManagerTest, AnEmptySlotGetsTheFirstCloudCopy) {
+  auto* m = SignedInManager();
+  archive.SetPlayerMoney(640);
   m->LoadFromCloud();
   Answer();
   EXPECT_TRUE(Logged(Level::Error, "No data saved to the cloud yet..."));
-  EXPECT_EQ(Uploads(), 2) << "an empty slot read through the manager is not uploaded to";
+  EXPECT_TRUE(Logged(Level::Info, "SavedData" + std::string(40, ' ') + "1"));
+  EXPECT_EQ(Uploads(), 1);
+  EXPECT_EQ(nlohmann::json::parse(platform.CloudText())["PlayerMoney"], 640);
+  EXPECT_TRUE(HasSaved());
+  EXPECT_FALSE(platform.HasPendingAnswers());
 }
 
 TEST_F(GamesManagerTest, AFailedLoadSavesOnlyOnADeviceThatNeverSaved) {

@@ -126,6 +126,11 @@ int GameApp::Run() {
     _impl->hasScript = true;
   }
   if (o.headless) {
+    // Nobody sits at a headless run: links go to the log, not to the desktop's browser.
+    engine::Application::SetUrlOpener([](const std::string& url) {
+      engine::Log::Info("headless: not opening " + engine::ClipForLog(url));
+      return true;
+    });
     _impl->nullAudio =
         std::make_unique<platform::NullAudioDevice>(platform::NullAudioDevice::PlayLog::Drop);
     engine::AudioDevice::SetCurrent(_impl->nullAudio.get());

@@ -15,6 +15,8 @@
 #include "game/menus/WeaponModels.h"
 #include "game/mission/GameController.h"
 #include "game/mission/GameControllerBigMap.h"
+#include "game/promotion/MoreGamesControllerFull.h"
+#include "game/promotion/PromotionGameManager.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/services/RewardWindow.h"
 #include "game/ui/ResourceManager.h"
@@ -50,6 +52,8 @@ void ResetAllStaticState() {
   RateUsManager::self = nullptr;
   RemoteConfigManager::Instance = nullptr;
   RemoteConfigManager::CloseLogFile();
+  PromotionGameManager::instance = nullptr;
+  MoreGamesControllerFull::Instance = nullptr;
   // The rest holds checked handles only (the components' Instance() lookups, the window
   // manager's windows): with the world empty they read as missing, as at start-up.
 }

@@ -24,6 +24,7 @@
 #include "game/menus/Setting.h"
 #include "game/menus/ShopPlane.h"
 #include "game/menus/TryWeaponPlane.h"
+#include "game/promotion/RegisterPromotionComponents.h"
 #include "game/services/AdIronSourcesManager.h"
 #include "game/services/PlayGamesServicesManager.h"
 #include "game/ui/BackgroundMusic.h"
@@ -67,6 +68,7 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<ChangeWeaponPlane>(ChangeWeaponPlane::RequiredChildren());
   ComponentRegistry::Register<WeaponItem_Profile>(WeaponItem_Profile::RequiredChildren());
   ComponentRegistry::Register<DisplayNameField>();
+  RegisterPromotionComponents();
 }
 
 }  // namespace game

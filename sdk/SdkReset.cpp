@@ -3,6 +3,7 @@
 #include "sdk/ads/Ads.h"
 #include "sdk/games/Games.h"
 #include "sdk/localization/Localization.h"
+#include "sdk/webview/WebViews.h"
 
 namespace sdk {
 
@@ -10,6 +11,7 @@ void ResetStaticState() {
   Ads::ResetForTests();
   Games::ResetForTests();
   Localization::SetCurrentLanguage("English");
+  WebViews::ResetForTests();
 }
 
 }  // namespace sdk

@@ -67,7 +67,8 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 class Image : public Graphic {
   NF_COMPONENT(Image)
  public:
-  std::string sprite;  // picture resource path; empty draws the colour
+  std::string
+      sprite;  // picture resource path, or "data:" + a path in the data folder; empty: colour
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1.0f;

@@ -1,5 +1,6 @@
 #include "engine/ui/SpriteCache.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/Pixmap.h"
 #include "engine/render/TextureRegistry.h"
@@ -26,13 +27,22 @@ const SpriteCache::Sprite& SpriteCache::Get(const std::string& path) {
 
 SpriteCache::Sprite SpriteCache::Load(const std::string& path) {
   Sprite s;
-  const auto item = Resources::Locate(path, ResourceKind::Picture);
-  if (!item) {
+  std::string file;
+  if (path.starts_with(kDataPicturePrefix)) {
+    const std::string rel = path.substr(std::string_view(kDataPicturePrefix).size());
+    // Pictures the game cached in its data folder, and nothing outside it.
+    if (!rel.empty() && rel.front() != '/' && rel.find("..") == std::string::npos &&
+        rel.find('\0') == std::string::npos)
+      file = Application::DataPath() + "/" + rel;
+  } else if (const auto item = Resources::Locate(path, ResourceKind::Picture)) {
+    file = item->file;
+  }
+  if (file.empty()) {
     Log::Warning("ui: picture '" + Shown(path) + "' not found; drawing its colour instead");
     return s;
   }
   Pixmap img;
-  if (!LoadPng(item->file, img) || !img.Valid()) {
+  if (!LoadPng(file, img) || !img.Valid()) {
     Log::Warning("ui: picture '" + Shown(path) + "' could not be read; drawing its colour instead");
     return s;
   }

@@ -1,6 +1,7 @@
 #pragma once
-// Pictures the UI draws, by resource path: loaded once into the texture registry. A
-// missing or broken picture is reported once and drawn as plain colour.
+// Pictures the UI draws, by resource path (or "data:" and a PNG's path inside the data folder,
+// for pictures the game cached there): loaded once into the texture registry. A missing or
+// broken picture is reported once and drawn as plain colour.
 #include <glm/glm.hpp>
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,8 @@ class TextureRegistry;
 
 class SpriteCache {
  public:
+  static constexpr const char* kDataPicturePrefix = "data:";
+
   struct Sprite {
     TextureId texture = kWhiteTexture;
     glm::ivec2 size{0};

@@ -18,7 +18,10 @@
 #include "game/menus/RateUsManager.h"
 #include "game/menus/SelfProfile.h"
 #include "game/menus/ShopAds.h"
+#include "game/promotion/AdHighlyRecommented.h"
+#include "game/promotion/PromotionGameManager.h"
 #include "game/services/PlayGamesServicesManager.h"
+#include "game/services/RemoteConfigManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/GameUtility.h"
@@ -71,11 +74,12 @@ std::function<void()> LoadFromCloud() {
 MapChoosePlane* MapChoosePlane::Instance() { return g_instance.get(); }
 
 std::vector<std::string> MapChoosePlane::RequiredChildren() {
-  return {"Button_Back",     "Button_Map",     "Button_Play",        "Button_Shop",
-          "Button_Rank",     "Button_Setting", "Button_VideoReward", "DailyBonus",
-          "ButtonRate",      "Button_Lobby",   "Image_LevelBG",      "BottomGrid",
-          "TopPlane",        "BottomPlane",    "Image_Head",         "Text_Name",
-          "Button_SelfInfo", "Image_Country",  "MapLevelChoose",     "Button_LuckDraw"};
+  return {"Button_Back",        "Button_Map",     "Button_Play",        "Button_Shop",
+          "Button_Rank",        "Button_Setting", "Button_VideoReward", "DailyBonus",
+          "ButtonRate",         "Button_Lobby",   "Image_LevelBG",      "BottomGrid",
+          "TopPlane",           "BottomPlane",    "Image_Head",         "Text_Name",
+          "Button_SelfInfo",    "Image_Country",  "MapLevelChoose",     "Button_LuckDraw",
+          "AdHighlyRecommented"};
 }
 
 void MapChoosePlane::Awake() {
@@ -101,6 +105,7 @@ void MapChoosePlane::Awake() {
   _countryBg = Child<engine::Image>(root, "Image_Country");
   _mapLevelScr = Child<MapLevelPlane>(root, "MapLevelChoose");
   _luckDrawBtn = Child<engine::Button>(root, "Button_LuckDraw");
+  adHighlyRecommentedPlane = Child<AdHighlyRecommented>(root, "AdHighlyRecommented");
 
   ChangeBlurryImgState(false);
   SetShown(_mapLevelScr, false);
@@ -178,15 +183,30 @@ engine::Routine MapChoosePlane::AdStep() {
   if (once->isFirstAppShowHighRecommented && !once->isShowAdsFromSettlement) ShowHighRecommented();
   if (once->isShowAdsFromSettlement) {
     once->isShowAdsFromSettlement = false;
-    if (once->isFirstAppShowHighRecommented) ShowHighRecommented();
-    // Else the recommended-game panel decides whether to show itself; it comes with
-    // cross-promotion.
+    if (once->isFirstAppShowHighRecommented)
+      ShowHighRecommented();
+    else if (auto* panel = adHighlyRecommentedPlane.get())
+      panel->CheckIsShowAdHighlyRecommented(false);
   }
 }
 
 void MapChoosePlane::ShowHighRecommented() {
-  // The promotion catalogue and its recommended-game panel come with cross-promotion: until
-  // then no game is highlighted, so nothing is shown and the first-run flag stays.
+  auto* once = LoadingOnces::Instance();
+  auto* config = RemoteConfigManager::Instance;
+  auto* catalogue = PromotionGameManager::instance;
+  auto* ui = UIMainController::Instance();
+  if (!once || !once->isFirstAppShowHighRecommented || !config ||
+      !config->isHighlyRecommentedDataAlreadyDownload || !catalogue ||
+      catalogue->HighlyPromotionGameInfoList().empty() || !ui ||
+      ui->GetCurrentUIType() == UIType::Loading)
+    return;
+  once->isFirstAppShowHighRecommented = false;
+  engine::Ref<AdHighlyRecommented> panel = adHighlyRecommentedPlane;
+  Invoke(
+      [panel] {
+        if (auto* p = panel.get()) p->CheckIsShowAdHighlyRecommented(true);
+      },
+      0.01f);
 }
 
 void MapChoosePlane::Update() {

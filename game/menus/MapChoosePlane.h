@@ -15,6 +15,7 @@
 namespace game {
 
 class MapLevelPlane;
+class AdHighlyRecommented;
 
 class MapChoosePlane : public UIBaseWindow {
   NF_COMPONENT(MapChoosePlane)
@@ -73,6 +74,7 @@ class MapChoosePlane : public UIBaseWindow {
   engine::Ref<engine::Text> _selfNameTxt;
   engine::Ref<engine::Button> _selfInfoBtn;
   engine::Ref<engine::Image> _countryBg;
+  engine::Ref<AdHighlyRecommented> adHighlyRecommentedPlane;
   engine::Ref<MapLevelPlane> _mapLevelScr;
   engine::Ref<engine::Button> _luckDrawBtn;
   int _currentMapIndex = 1;

@@ -2,11 +2,18 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/RotatingFile.h"
+#include "engine/res/Resources.h"
+#include "game/frame/EventDispatcher.h"
+#include "game/frame/EventStringEnum.h"
 #include "game/frame/GameConst.h"
+#include "game/frame/LoadingOnces.h"
+#include "game/promotion/PromotionDocument.h"
+#include "game/promotion/PromotionGameManager.h"
 
 namespace game {
 
@@ -47,6 +54,36 @@ void RemoteConfigManager::LogLevelEvent() {
 }
 
 void RemoteConfigManager::Awake() { Instance = this; }
+
+void RemoteConfigManager::Start() {
+  if (std::optional<std::string> text = engine::Resources::LoadText(kBuiltInPromotion))
+    DealHighlyPromotionMessages(*text);
+  else
+    engine::Log::Error(std::string("promotion: no built-in document ") + kBuiltInPromotion);
+}
+
+void RemoteConfigManager::DealHighlyPromotionMessages(const std::string& text) {
+  std::string why;
+  const std::optional<PromotionDocument> doc = ParsePromotionDocument(text, &why);
+  if (!doc) {
+    engine::Log::Error("promotion: document refused (" + why + "); the catalogue stays as it is");
+    return;
+  }
+  showInterval = doc->showInterval;
+  const int start = doc->isStartRecommented;
+  engine::Log::Info("Load Data   " + std::to_string(start));
+  if (auto* once = LoadingOnces::Instance()) once->isFirstAppShowHighRecommented = start > 0;
+  isHighlyRecommentedDataAlreadyDownload = true;
+  if (auto* catalogue = PromotionGameManager::instance) {
+    catalogue->ApplyJsonData(true, text);
+    try {
+      EventDispatcher::GetInstance().GetEventManagerInstance().TriggerEvent(
+          EventStringEnum::OnHighlyRecommentedDataDownload);
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("promotion: ") + e.what());
+    }
+  }
+}
 
 void RemoteConfigManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;

@@ -33,8 +33,16 @@ class RemoteConfigManager : public engine::Component {
   // Closes the log file kept open; the next event opens it again.
   static void CloseLogFile();
 
+  // The promotion document this build carries (a text resource), applied at start.
+  static constexpr const char* kBuiltInPromotion = "HighlyPromotionLocalJson";
+
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
+
+  // Applies a promotion document: the panel's interval and start flag, then the catalogue. A
+  // document that fails its checks is refused with an error line and changes nothing.
+  void DealHighlyPromotionMessages(const std::string& text);
 };
 
 }  // namespace game

@@ -35,6 +35,7 @@ class Canvas {
   void SetClip(Shape clip) { _clip = std::move(clip); }
 
   vec4 At(int x, int y) const { return _px[Index(x, y)]; }
+  void Set(int x, int y, vec4 color) { _px[Index(x, y)] = color; }
   engine::Pixmap ToPixmap() const;
 
  private:

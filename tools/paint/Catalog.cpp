@@ -29,6 +29,9 @@ const std::vector<Picture>& Pictures() {
     v.push_back({"LeaderBoard/LeaderBoardTitleImg", "Kill", PaintKillTitle});
     v.push_back({"UIInterface/Icons", "Spinner", PaintSpinner});
     v.push_back({"UIInterface/Icons", "Pencil", PaintPencil});
+    for (int i = 0; i < PromotionIconCount(); ++i)
+      v.push_back(
+          {"HighlyPromotionIcon", PromotionIconName(i), [i] { return PaintPromotionIcon(i); }});
     return v;
   }();
   return all;
@@ -49,6 +52,17 @@ bool PaintAll(const std::string& outDir) {
     }
     ok = engine::SavePng((dir / (pic.name + ".png")).string(), pic.paint().ToPixmap()) && ok;
   }
+  return ok;
+}
+
+bool PaintPagePictures(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  bool ok = !ec;
+  for (int i = 0; i < PromotionIconCount(); ++i)
+    ok = engine::SavePng((std::filesystem::path(dir) / (PromotionIconName(i) + ".png")).string(),
+                         PaintPromotionPageIcon(i).ToPixmap()) &&
+         ok;
   return ok;
 }
 

@@ -28,8 +28,16 @@ Canvas PaintHeadShotTitle();
 Canvas PaintKillTitle();
 Canvas PaintSpinner();
 Canvas PaintPencil();
+// The maker's games: icon i (0-based) of PromotionIconCount(), its picture name, and the
+// half-size copy the more-games page shows.
+int PromotionIconCount();
+std::string PromotionIconName(int index);
+Canvas PaintPromotionIcon(int index);
+Canvas PaintPromotionPageIcon(int index);
 
 // Writes every picture under `outDir`; false when one could not be written.
 bool PaintAll(const std::string& outDir);
+// Writes the more-games page's pictures into `dir` (content/local_www/img is their home).
+bool PaintPagePictures(const std::string& dir);
 
 }  // namespace tools::paint

@@ -58,11 +58,9 @@ void PromotionGameManager::Awake() {
   engine::DontDestroyOnLoad(gameObject());
   _cachePath = JsonFolder();
   targetFilePath = _cachePath + "/" + _highlyJsonTxtName;
-}
-
-// The document the last run stored serves until this run's is applied.
-void PromotionGameManager::Start() {
-  if (instance == this) RebuildCatalogue();
+  // The document the last run stored serves until this run's is applied (at start, after every
+  // object has woken).
+  RebuildCatalogue();
 }
 
 void PromotionGameManager::OnDestroy() {
@@ -199,6 +197,9 @@ void PromotionGameManager::RebuildCatalogue() {
       engine::Log::Info("out local highly Textrue download success");
     TriggerPromotionEvent(EventStringEnum::OnHighlyRecommentedDataDownload);
   }
+  engine::Log::Info("promotion: the catalogue holds " +
+                    std::to_string(_highlyPromotionGameList.size()) + " of the document's " +
+                    std::to_string(doc->adContent.size()) + " games");
 }
 
 std::vector<HighlyPromotionGameInfo> PromotionGameManager::GetMoreGameIconListWithOutSelf() const {

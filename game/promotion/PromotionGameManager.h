@@ -2,7 +2,7 @@
 // The catalogue of the maker's other games that the promotion panel, the rotating icon button
 // and the loading screen draw on. A document applied to it is stored in the cache folder
 // (DATA/Cache/JsonData/HighlyPromotionLocalJson.txt) and the catalogue is rebuilt from that file
-// 0.2 s later, and again from the cached file when the next run starts. Icons come from the
+// 0.2 s later, and again from the cached file when the next run wakes it. Icons come from the
 // resource folder "HighlyPromotionIcon/", else from DATA/Cache/Texture/Highly/.
 #include <optional>
 #include <string>
@@ -28,7 +28,6 @@ class PromotionGameManager : public engine::Component {
   int adsIconIndex = 0;
 
   void Awake() override;
-  void Start() override;
   void OnDestroy() override;
 
   // Stores a checked document in the cache and rebuilds the catalogue from it 0.2 s later. A

@@ -12,6 +12,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libgl1-mesa-dev libegl-dev mesa-utils
   xdg-utils
+  chromium
   clang libclang-rt-14-dev clang-format-14 clang-tidy-14
 )
 

@@ -26,10 +26,11 @@ void MoreGamesControllerFull::Awake() {
   Instance = this;
   engine::DontDestroyOnLoad(gameObject());
   webView = &sdk::WebViews::Current();
-  _finishedId = webView->Events().pageFinished.Add(
-      [this](int status, std::string address) { OnWebViewPageFinished(webView, status, address); });
+  _finishedId = webView->Events().pageFinished.Add([this](int status, const std::string& address) {
+    OnWebViewPageFinished(webView, status, address);
+  });
   _errorId = webView->Events().pageError.Add(
-      [this](int code, std::string message) { OnWebViewError(webView, code, message); });
+      [this](int code, const std::string& message) { OnWebViewError(webView, code, message); });
   webView->SetBackButtonEnabled(false);
   if (auto* backdrop = screen.get()) {
     backdrop->SetActive(false);

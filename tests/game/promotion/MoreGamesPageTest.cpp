@@ -29,7 +29,7 @@ const std::string kOnlinePage = "https://ninefronts.org/more-games/";
 class MoreGamesTest : public testutil::PromotionTest {
  protected:
   sdk::BrowserWebView& Browser() { return sdk::WebViews::Browser(); }
-  void Online(std::optional<std::string> failure) {
+  void Online(const std::optional<std::string>& failure) {
     engine::Application::SetInternetReachabilityOverride(
         engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Browser().SetOnlineCheck([this, failure](const std::string& url) {

@@ -32,7 +32,7 @@ TEST(PromotionDocument, ReadsNumbersOrTheirDecimalTextAndKeepsNamesAsTheyCame) {
 }
 
 TEST(PromotionDocument, RefusesADocumentWithAnythingUnsafeOrMalformed) {
-  auto withGame = [](PromoGame g) { return PromoDocument({kSky, g}); };
+  auto withGame = [](const PromoGame& g) { return PromoDocument({kSky, g}); };
   const std::string huge = PromoDocument({kSky}) + std::string(kMaxPromotionDocumentBytes, ' ');
   struct Case {
     const char* what;

@@ -66,6 +66,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--games-service", o.gamesService,
                  "Games service: ok, or force a failure: unreachable, fail-signin, fail-open, "
                  "fail-read, fail-commit");
+  cli.add_flag("--no-analytics", o.noAnalytics,
+               "Send no usage data: no analytics events, no DATA/analytics.jsonl");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

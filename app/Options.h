@@ -30,6 +30,7 @@ struct Options {
   std::string cloudDir;             // "" for $XDG_DATA_HOME/ninefronts-cloud
   std::string account;              // "" for the desktop user's login name
   std::string gamesService = "ok";  // checked when the game starts
+  bool noAnalytics = false;         // no analytics SDK: nothing is written
   bool helpScript = false;          // print the script verbs and stop
 };
 

@@ -49,7 +49,6 @@ void ResetAllStaticState() {
   GameControllerBigMap::Instance = nullptr;
   RateUsManager::self = nullptr;
   RemoteConfigManager::Instance = nullptr;
-  RemoteConfigManager::CloseLogFile();
   // The rest holds checked handles only (the components' Instance() lookups, the window
   // manager's windows): with the world empty they read as missing, as at start-up.
 }

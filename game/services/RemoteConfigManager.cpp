@@ -1,6 +1,7 @@
 #include "game/services/RemoteConfigManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "game/frame/GameConst.h"
 #include "sdk/analytics/Analytics.h"
@@ -31,11 +32,18 @@ void RemoteConfigManager::LogLevelEvent() {
 }
 
 void RemoteConfigManager::Awake() {
+  if (Instance && Instance != this) {
+    // A second splash run would make another; the first has started the SDK already.
+    engine::Log::Warning("a second RemoteConfigManager was removed");
+    engine::Destroy(gameObject());
+    return;
+  }
   Instance = this;
   engine::DontDestroyOnLoad(gameObject());
 }
 
 void RemoteConfigManager::Start() {
+  if (Instance != this) return;
   // The answer starts the SDK it came from, even if another was installed meanwhile; a
   // service that goes first drops the answer with it.
   auto& service = sdk::Analytics::Current();

@@ -64,6 +64,10 @@ TEST_F(RemoteConfigManagerTest, TheSdkStartsWhenItsCheckAnswersAvailableAFrameAf
             (nlohmann::json{{sdk::AnalyticsNames::kParameterCharacter, "ChooseMapBtn4"},
                             {sdk::AnalyticsNames::kParameterLevel, 17}}));
   EXPECT_EQ(lines[1]["event"], "PassLevel_5");
+  engine::GameObject::Create("Again")->AddComponent<RemoteConfigManager>();  // a second splash
+  Frames(1);
+  EXPECT_EQ(RemoteConfigManager::Instance, m) << "the first stays";
+  EXPECT_EQ(engine::GameObject::Find("Again"), nullptr);
   engine::Destroy(m->gameObject());
   Frames(1);
   EXPECT_EQ(RemoteConfigManager::Instance, nullptr);

@@ -61,6 +61,23 @@ R WaitFor(bool scene, const ScriptCall& c) {
   return R::Fail(why.str());
 }
 
+// wait-gone: hold while an active object PATH exists (a closing window); 0 checks at once.
+R WaitGone(const ScriptCall& c) {
+  if (c.Arg(0).empty()) return R::BadUse();
+  double limit = 60;
+  if (c.args.size() > 1) {
+    auto t = ParseScriptNumber(c.args[1], 0, kMaxScriptSeconds);
+    if (!t)
+      return R::Fail("wait-gone: timeout " + Q(c.args[1]) + " is not a number in " + kSeconds);
+    limit = *t;
+  }
+  if (FindScriptObject(c.args[0]) == nullptr) return R::Done();
+  if (c.elapsed < limit) return R::Hold();
+  std::ostringstream why;
+  why << "wait-gone " << CutScriptText(c.args[0]) << ": still there after " << limit << " s";
+  return R::Fail(why.str());
+}
+
 R Click(const ScriptCall& c) {
   auto* g = FindScriptObject(c.Arg(0));
   if (!g) return R::Fail("no active object " + Q(c.Arg(0)));
@@ -181,6 +198,8 @@ void ScriptRunner::AddOwnVerbs() {
   AddVerb({"wait-object", "PATH [TIMEOUT=60]",
            "hold until an active object PATH exists; fail after TIMEOUT seconds",
            [](const ScriptCall& c) { return WaitFor(false, c); }});
+  AddVerb({"wait-gone", "PATH [TIMEOUT=60]",
+           "hold while an active object PATH exists; fail after TIMEOUT seconds", WaitGone});
   AddVerb({"click", "PATH", "click the button or toggle at PATH (it must be interactable)", Click});
   AddVerb({"key", "NAME down|up|tap", "press or release key NAME; tap releases it a frame later",
            [this](const ScriptCall& c) { return PressKey(c); }});

@@ -9,11 +9,14 @@
 #include "game/frame/LoadingOnces.h"
 #include "game/frame/Splash.h"
 #include "game/menus/AssetCoin.h"
+#include "game/menus/DailyRewardDay.h"
+#include "game/menus/DailyRewardSystem.h"
 #include "game/menus/MapChooseBtn.h"
 #include "game/menus/MapChoosePlane.h"
 #include "game/menus/MapLevelPlane.h"
 #include "game/menus/MapLevelToggle.h"
 #include "game/menus/PurchasePanel.h"
+#include "game/menus/ReceiveRewardPlane.h"
 #include "game/menus/SensivitySlider.h"
 #include "game/menus/Setting.h"
 #include "game/menus/ShopPlane.h"
@@ -51,6 +54,9 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<MapChooseBtn>();
   ComponentRegistry::Register<MapLevelToggle>();
   ComponentRegistry::Register<AssetCoin>();
+  ComponentRegistry::Register<DailyRewardSystem>(DailyRewardSystem::RequiredChildren());
+  ComponentRegistry::Register<DailyRewardDay>(DailyRewardDay::RequiredChildren());
+  ComponentRegistry::Register<ReceiveRewardPlane>(ReceiveRewardPlane::RequiredChildren());
 }
 
 }  // namespace game

@@ -240,7 +240,8 @@ void AdIronSourcesManager::OfferwallAdCreditedEvent(const sdk::AdCredits& dict) 
   const auto amount = ParseCredits(credits);
   if (!amount || *amount <= 0) return;
   ArchiveData::GetInstance().UseMoney(-*amount);
-  if (auto* ui = UIMainController::Instance()) ui->Push(UIType::RecieveRewardPlane);
+  // A pop-up: it closes itself from the pop-up stack, over whatever window is open.
+  if (auto* ui = UIMainController::Instance()) ui->HttpPush(UIType::RecieveRewardPlane);
   RewardWindow::Get().ShowRecievedPlane(SignInGiftType::Coin, *amount, "");
 }
 

@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 std::int64_t g_wallOffsetSeconds = 0;
+std::optional<WallClock::TimePoint> g_frozenAt;
 
 // The TZ variable as the process found it, kept by the first SetTimeZone so Reset can put it
 // back.
@@ -20,7 +21,8 @@ StartZone g_startZone;
 }  // namespace
 
 WallClock::TimePoint WallClock::Now() {
-  return std::chrono::system_clock::now() + std::chrono::seconds(g_wallOffsetSeconds);
+  const TimePoint base = g_frozenAt ? *g_frozenAt : std::chrono::system_clock::now();
+  return base + std::chrono::seconds(g_wallOffsetSeconds);
 }
 
 std::int64_t WallClock::UnixSeconds() {
@@ -68,8 +70,11 @@ void WallClock::SetTimeZone(const std::string& zone) {
   tzset();
 }
 
+void WallClock::FreezeAt(TimePoint at) { g_frozenAt = at; }
+
 void WallClock::Reset() {
   g_wallOffsetSeconds = 0;
+  g_frozenAt.reset();
   if (!g_startZone.saved) return;
   if (g_startZone.present)
     setenv("TZ", g_startZone.value.c_str(), 1);

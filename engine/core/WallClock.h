@@ -38,7 +38,11 @@ class WallClock {
   // Uses `zone` (a TZ value such as "Asia/Tokyo" or "UTC+3") for local time from now on.
   static void SetTimeZone(const std::string& zone);
 
-  // Back to the unshifted system clock and the zone the process started with.
+  // Stops the clock at `at` (tests: dates that do not move between two lines). The offset still
+  // applies, so Advance moves a stopped clock too.
+  static void FreezeAt(TimePoint at);
+
+  // Back to the running, unshifted system clock and the zone the process started with.
   static void Reset();
 };
 

@@ -18,8 +18,6 @@ using e2e::RunGame;
 
 namespace {
 
-constexpr std::int64_t kDay = testsupport::kDay;
-
 // 18:00 UTC on 14 March 2030, the calendar's first opening.
 testsupport::TimePoint Start() { return testsupport::Utc(2030, 3, 14, 18); }
 

@@ -91,34 +91,30 @@ TEST_F(DailyRewardScreens, TheCalendarAndTheReceivedWindowInThreeLanguages) {
         std::chrono::duration_cast<std::chrono::seconds>(at - std::chrono::system_clock::now())
             .count() +
         1;
-    auto run = e2e::RunGame(
+    std::string script =
         "wait-scene Start 20\n"
         "wait 0.5\n"
         "click DailyBonus\n"
         "wait-object SignPlane 2\n"
+        "wait 0.2\n";
+    script += "screenshot " + day1 + "\n";
+    script +=
+        "click Button_Collect\n"
+        "wait 0.8\n";
+    script += "screenshot " + received + "\n";
+    script +=
+        "click Button_CloseReceived\n"
         "wait 0.2\n"
-        "screenshot " +
-            day1 +
-            "\n"
-            "click Button_Collect\n"
-            "wait 0.8\n"
-            "screenshot " +
-            received +
-            "\n"
-            "click Button_CloseReceived\n"
-            "wait 0.2\n"
-            "advance-clock 345600\n"
-            "click DailyBonus\n"
-            "wait-object SignPlane 2\n"
-            "wait 0.2\n"
-            "screenshot " +
-            day5 +
-            "\n"
-            "wait 0.2\n"
-            "quit\n",
-        {"--window", "1280x720", "--lang", language, "--timezone", "UTC", "--clock-offset",
-         std::to_string(offset)},
-        "", /*headless=*/false);
+        "advance-clock 345600\n"
+        "click DailyBonus\n"
+        "wait-object SignPlane 2\n"
+        "wait 0.2\n";
+    script += "screenshot " + day5 + "\n";
+    script += "wait 0.2\nquit\n";
+    auto run = e2e::RunGame(script,
+                            {"--window", "1280x720", "--lang", language, "--timezone", "UTC",
+                             "--clock-offset", std::to_string(offset)},
+                            "", /*headless=*/false);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     DailyShot first = Load(day1), fifth = Load(day5), got = Load(received);
     if (first.img.width != kDailyW) return;

@@ -27,6 +27,8 @@ class GameApp {
   static std::string DescribeWallClock();
 
  private:
+  // The local games service, configured from --cloud, --account and --games-service.
+  void InstallGamesPlatform();
   struct Impl;
   std::unique_ptr<Impl> _impl;
 };

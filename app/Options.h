@@ -28,9 +28,12 @@ struct Options {
   bool fullscreen = false;
   std::vector<ScreenshotAt> screenshots;
   std::string ads = "random";
-  std::int64_t clockOffset = 0;  // seconds added to the system clock for every date
-  std::string timezone;          // a TZ value for local dates; "" keeps the environment's
-  bool helpScript = false;       // print the script verbs and stop
+  std::string cloudDir;             // "" for $XDG_DATA_HOME/ninefronts-cloud
+  std::string account;              // "" for the desktop user's login name
+  std::string gamesService = "ok";  // checked when the game starts
+  std::int64_t clockOffset = 0;     // seconds added to the system clock for every date
+  std::string timezone;             // a TZ value for local dates; "" keeps the environment's
+  bool helpScript = false;          // print the script verbs and stop
 };
 
 // A level to start after the splash: a map button's name and a level 1..40.

@@ -9,6 +9,11 @@
 #include "game/frame/LoadingOnces.h"
 #include "game/frame/Splash.h"
 #include "game/menus/AssetCoin.h"
+#include "game/menus/ChangeHeadPlane.h"
+#include "game/menus/ChangeWeaponPlane.h"
+#include "game/menus/DisplayNameField.h"
+#include "game/menus/LeaderBoard.h"
+#include "game/menus/LeaderBoardItem.h"
 #include "game/menus/DailyRewardDay.h"
 #include "game/menus/DailyRewardSystem.h"
 #include "game/menus/MapChooseBtn.h"
@@ -16,12 +21,14 @@
 #include "game/menus/MapLevelPlane.h"
 #include "game/menus/MapLevelToggle.h"
 #include "game/menus/PurchasePanel.h"
+#include "game/menus/SelfProfile.h"
 #include "game/menus/ReceiveRewardPlane.h"
 #include "game/menus/SensivitySlider.h"
 #include "game/menus/Setting.h"
 #include "game/menus/ShopPlane.h"
 #include "game/menus/TryWeaponPlane.h"
 #include "game/services/AdIronSourcesManager.h"
+#include "game/services/PlayGamesServicesManager.h"
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/OpenWindowButton.h"
 #include "game/ui/RegisterUiComponents.h"
@@ -45,6 +52,7 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<PurchasePanel>(PurchasePanel::RequiredChildren());
   ComponentRegistry::Register<TryWeaponPlane>(TryWeaponPlane::RequiredChildren());
   ComponentRegistry::Register<AdIronSourcesManager>();
+  ComponentRegistry::Register<PlayGamesServicesManager>();
   ComponentRegistry::Register<Setting>(
       {"Button_Close", "Button_Reload", "Button_BackMainIn", "Toggle_Music", "Toggle_Sound",
        "Button_MoreGame", "Button_QuitGame", "Toggle_Blood1", "Toggle_Blood2", "Toggle_Blood3"});
@@ -54,6 +62,14 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<MapChooseBtn>();
   ComponentRegistry::Register<MapLevelToggle>();
   ComponentRegistry::Register<AssetCoin>();
+  ComponentRegistry::Register<LeaderBoard>(LeaderBoard::RequiredChildren());
+  ComponentRegistry::Register<LeaderBoardItem>(LeaderBoardItem::RequiredChildren());
+  ComponentRegistry::Register<SelfProfile>(SelfProfile::RequiredChildren());
+  ComponentRegistry::Register<ChangeHeadPlane>(ChangeHeadPlane::RequiredChildren());
+  ComponentRegistry::Register<HeadIconItem>(HeadIconItem::RequiredChildren());
+  ComponentRegistry::Register<ChangeWeaponPlane>(ChangeWeaponPlane::RequiredChildren());
+  ComponentRegistry::Register<WeaponItem_Profile>(WeaponItem_Profile::RequiredChildren());
+  ComponentRegistry::Register<DisplayNameField>();
   ComponentRegistry::Register<DailyRewardSystem>(DailyRewardSystem::RequiredChildren());
   ComponentRegistry::Register<DailyRewardDay>(DailyRewardDay::RequiredChildren());
   ComponentRegistry::Register<ReceiveRewardPlane>(ReceiveRewardPlane::RequiredChildren());

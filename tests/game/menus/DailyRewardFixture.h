@@ -1,9 +1,10 @@
 #pragma once
 // The menu's window stacks with the real daily reward and received-reward templates, the real
-// weapon catalogue, stand-ins for the ad manager and the cloud save, and the wall clock stopped
+// weapon catalogue, stand-ins for the ad manager and a signed-in player, and the wall clock stopped
 // at 18:00 UTC on 14 March 2030 (the calendar's first opening).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/EngineComponents.h"
@@ -24,6 +25,7 @@
 #include "game/ui/UIWindowManager.h"
 #include "game/ui/UIWindowPanel.h"
 #include "tests/game/menus/ShopTestFixture.h"
+#include "tests/support/SignedInGames.h"
 #include "tests/support/StoppedClock.h"
 #include "tests/support/WorldFixture.h"
 
@@ -40,7 +42,7 @@ class DailyRewardTest : public testsupport::WorldFixture {
     RegisterGameComponents();
     testsupport::StopClockAt(Start());
     FakeAds::Install();
-    GamesServices::Set(&services);
+    games = std::make_unique<testsupport::SignedInGames>();
     auto* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
     for (const char* layer : {"UIRootBack", "UIRootFront", "UIRootHelp"})
@@ -52,8 +54,8 @@ class DailyRewardTest : public testsupport::WorldFixture {
   }
   void TearDown() override {
     FakeAds::Remove();
-    GamesServices::Set(nullptr);
-    WorldFixture::TearDown();
+    WorldFixture::TearDown();  // the games manager goes with the world, before its platform
+    games.reset();
   }
 
   static testsupport::TimePoint Start() { return testsupport::Utc(2030, 3, 14, 18); }
@@ -162,7 +164,8 @@ class DailyRewardTest : public testsupport::WorldFixture {
   UIMainController* ui = nullptr;
   WeaponManager* store = nullptr;
   LoadingOnces* once = nullptr;
-  CountingGamesServices services;
+  // A signed-in player: a gun won is uploaded.
+  std::unique_ptr<testsupport::SignedInGames> games;
 };
 
 }  // namespace game::testutil

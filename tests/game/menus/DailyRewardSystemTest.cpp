@@ -84,7 +84,7 @@ TEST_F(DailyRewardSystemTest, FiveDaysLaterDaysTwoToSixArePaidInOneCollectionSho
   EXPECT_TRUE(gun->owned);
   EXPECT_EQ(ArchiveData::GetInstance().GetFirstWeaponIndex(), gun->id);
   EXPECT_EQ(Pref("weapon")[static_cast<std::size_t>(gun - store->weapons.data())], '1');
-  EXPECT_EQ(services.uploads, 1);
+  EXPECT_EQ(games->Uploads(), 1);
 }
 
 TEST_F(DailyRewardSystemTest, AVideoDoublesTheCoinsOfEveryDayPaidButNotTheGuns) {
@@ -346,25 +346,20 @@ TEST_F(DailyRewardSystemTest, ACollectionIsOneTransaction) {
   const std::string path = (dir / "prefs.sqlite3").string();
   engine::Preferences file(path);
   engine::Preferences::SetCurrent(&file);
-  struct Peeking : testutil::CountingGamesServices {
-    std::string path, seenTaken, seenMoney;
-    void SaveToCloud() override {
-      seenTaken = StoredInFile(path, "Day2Bonus");
-      seenMoney = StoredInFile(path, "PlayerMoney");
-    }
-  } peeking;
-  peeking.path = path;
-  GamesServices::Set(&peeking);
+  std::string seenTaken, seenMoney;
+  games->platform.onOpen = [&] {
+    seenTaken = StoredInFile(path, "Day2Bonus");
+    seenMoney = StoredInFile(path, "PlayerMoney");
+  };
   Open();
   auto* c = Later(kDay);
   Click(c, "Button_Collect");
-  EXPECT_EQ(peeking.seenTaken, "false");
-  EXPECT_EQ(peeking.seenMoney, "<absent>");
+  EXPECT_EQ(seenTaken, "false");
+  EXPECT_EQ(seenMoney, "<absent>");
   EXPECT_EQ(StoredInFile(path, "Day2Bonus"), "true");
   EXPECT_EQ(StoredInFile(path, "PlayerMoney"), "5000");
   // The world goes with the fixture's store, not this one.
   engine::Preferences::SetCurrent(prefs.get());
-  GamesServices::Set(&services);
 }
 
 }  // namespace

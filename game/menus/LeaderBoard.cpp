@@ -246,6 +246,8 @@ void LeaderBoard::FillRows() {
       if (obj) engine::Destroy(obj);
       break;
     }
+    // Rows named in board order, so that scripts can reach row i.
+    obj->SetName("LeaderBoardItem" + std::to_string(_allLeaderBoardItemList.size() + 1));
     auto* t = obj->transform();
     t->localPosition = glm::vec3(0.0f);
     t->localScale = glm::vec3(1.0f);

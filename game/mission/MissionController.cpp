@@ -14,6 +14,7 @@
 #include "game/frame/GameValue.h"
 #include "game/hud/UIFinish.h"
 #include "game/mission/MissionEvents.h"
+#include "game/services/PlayGamesServicesManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/AudioPlayer.h"
 #include "kit/shooter/PlayerController.h"
@@ -113,6 +114,9 @@ void MissionController::PayReward(int earned, engine::PrefsTransaction& levelEnd
   _reward.Finish();
   _reward.Settle(reward);
   levelEnd.Commit();
+  // The level's progress goes to the cloud now, not at the next start, so another device of the
+  // player sees it as soon as this one is done.
+  if (auto* games = PlayGamesServicesManager::Instance()) games->SaveToCloud();
   if (finish) finish->SetReward(reward, false);
 }
 

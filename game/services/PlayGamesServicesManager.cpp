@@ -219,10 +219,13 @@ void PlayGamesServicesManager::OnSavedGameOpenedForSave(sdk::GamesStatus status,
 }
 
 void PlayGamesServicesManager::SetSelfName(const std::string& name) {
-  {
+  auto& archive = ArchiveData::GetInstance();
+  // The same name again is no change: raising the version for it would make every sign-in's
+  // load take a cloud copy one version ahead for this device's own and skip its merge.
+  if (archive.GetSelfName() != name) {
     // Name and version are one change.
     engine::PrefsTransaction change;
-    ArchiveData::GetInstance().SetSelfName(name);
+    archive.SetSelfName(name);
     GamePlayData::AddLocalDataVersion();
     change.Commit();
   }

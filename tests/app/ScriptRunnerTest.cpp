@@ -77,7 +77,7 @@ TEST_F(ScriptRunnerTest, WaitGoneHoldsWhileTheObjectIsUpAndAdvanceClockMovesTheD
   auto* panel = engine::GameObject::Create("Panel");
   Run("wait-gone Panel 0.2\n");
   ASSERT_TRUE(script.Failed());
-  EXPECT_EQ(script.Failure(), "s:1: wait-gone Panel: still there after 0.2 s");
+  EXPECT_EQ(script.Failure(), "s:1: wait-gone Panel timed out after 0.2 s");
   panel->SetActive(false);
   EXPECT_EQ(Run("wait-gone Panel 0\n"), 0);
   EXPECT_FALSE(script.Failed()) << script.Failure();

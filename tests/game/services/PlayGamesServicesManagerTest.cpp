@@ -192,6 +192,21 @@ TEST_F(GamesManagerTest, ALoadTakesTheAccountNameAndMergesTheCloudCopy) {
   EXPECT_EQ(platform.calls.back(), "open:Autosaved-31");
 }
 
+// A device already named for the account has nothing to bump before the load: a cloud copy
+// one version ahead is newer and merged, not taken as its equal.
+TEST_F(GamesManagerTest, ACloudCopyOneVersionAheadIsMergedWhenTheNameIsTheSame) {
+  auto* m = SignedInManager();
+  archive.SetSelfName("Cloud Ace");
+  archive.SetLocalSavedVersion(4);
+  CloudHolds(5, 700);
+  m->LoadFromCloud();
+  EXPECT_EQ(archive.GetLocalSavedVersion(), 4);
+  EXPECT_EQ(events, (Strings{"On_OnSelfInfoChanged"}));
+  Answer();
+  EXPECT_EQ(archive.GetPlayerMoney(), 700);
+  EXPECT_EQ(archive.GetLocalSavedVersion(), 5);
+}
+
 TEST_F(GamesManagerTest, AnOlderCloudCopyIsReplacedByThisDevicesOwn) {
   auto* m = SignedInManager();
   archive.SetLocalSavedVersion(6);
@@ -334,9 +349,11 @@ TEST_F(GamesManagerTest, DisplayNamesAreFittedBeforeTheyAreStored) {
     SCOPED_TRACE(c.given);
     events.clear();
     const int version = archive.GetLocalSavedVersion();
+    // Storing the name already held is no change worth a new version.
+    const bool changes = archive.GetSelfName() != c.stored;
     m->UpdateDisplayName(c.given, true);
     EXPECT_EQ(archive.GetSelfName(), c.stored);
-    EXPECT_EQ(archive.GetLocalSavedVersion(), version + 1);
+    EXPECT_EQ(archive.GetLocalSavedVersion(), version + (changes ? 1 : 0));
     EXPECT_EQ(events, (Strings{"On_OnSelfInfoChanged"}));
   }
 }

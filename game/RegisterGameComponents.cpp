@@ -14,12 +14,15 @@
 #include "game/menus/DisplayNameField.h"
 #include "game/menus/LeaderBoard.h"
 #include "game/menus/LeaderBoardItem.h"
+#include "game/menus/DailyRewardDay.h"
+#include "game/menus/DailyRewardSystem.h"
 #include "game/menus/MapChooseBtn.h"
 #include "game/menus/MapChoosePlane.h"
 #include "game/menus/MapLevelPlane.h"
 #include "game/menus/MapLevelToggle.h"
 #include "game/menus/PurchasePanel.h"
 #include "game/menus/SelfProfile.h"
+#include "game/menus/ReceiveRewardPlane.h"
 #include "game/menus/SensivitySlider.h"
 #include "game/menus/Setting.h"
 #include "game/menus/ShopPlane.h"
@@ -68,6 +71,9 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<ChangeWeaponPlane>(ChangeWeaponPlane::RequiredChildren());
   ComponentRegistry::Register<WeaponItem_Profile>(WeaponItem_Profile::RequiredChildren());
   ComponentRegistry::Register<DisplayNameField>();
+  ComponentRegistry::Register<DailyRewardSystem>(DailyRewardSystem::RequiredChildren());
+  ComponentRegistry::Register<DailyRewardDay>(DailyRewardDay::RequiredChildren());
+  ComponentRegistry::Register<ReceiveRewardPlane>(ReceiveRewardPlane::RequiredChildren());
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <thread>
 
 #include "app/Frontend.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/prefs/Preferences.h"
@@ -31,6 +34,8 @@
 #include "kit/visual/RegisterVisualComponents.h"
 #include "platform/null/NullAudioDevice.h"
 #include "sdk/ads/Ads.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/analytics/LocalAnalytics.h"
 #include "sdk/games/Games.h"
 #include "sdk/games/LocalGamesPlatform.h"
 
@@ -41,6 +46,7 @@ struct GameApp::Impl {
   std::unique_ptr<engine::Preferences> prefs;
   std::unique_ptr<platform::NullAudioDevice> nullAudio;
   std::unique_ptr<sdk::LocalGamesPlatform> games;
+  std::unique_ptr<sdk::LocalAnalytics> analytics;
   std::unique_ptr<Frontend> frontend;
   ScriptRunner script;
   bool hasScript = false;
@@ -80,6 +86,26 @@ std::string GameApp::ScriptHelp() {
          script.HelpText();
 }
 
+void GameApp::SetWallClock(const Options& o) {
+  if (!o.timezone.empty()) engine::WallClock::SetTimeZone(o.timezone);
+  engine::WallClock::SetOffsetSeconds(o.clockOffset);
+  if (o.timezone.empty() && o.clockOffset == 0) return;
+  engine::Log::Info("wall clock: " + DescribeWallClock());
+}
+
+std::string GameApp::DescribeWallClock() {
+  const auto now = engine::WallClock::Now();
+  const std::tm local = engine::WallClock::Local(now);
+  char when[32];
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
+  const long offset = engine::WallClock::UtcOffsetSeconds(now);
+  char zone[48];
+  std::snprintf(zone, sizeof zone, "UTC%c%02ld:%02ld", offset < 0 ? '-' : '+',
+                std::labs(offset) / 3600, std::labs(offset) / 60 % 60);
+  return std::string(when) + " " + zone + " (offset " +
+         std::to_string(engine::WallClock::OffsetSeconds()) + " s)";
+}
+
 void GameApp::InstallGamesPlatform() {
   const auto& o = _impl->options;
   sdk::LocalGamesPlatform::Config config;
@@ -95,6 +121,18 @@ void GameApp::InstallGamesPlatform() {
                          : std::string(", forced ") + sdk::GamesServiceModeName(config.mode)));
 }
 
+void GameApp::InstallAnalytics() {
+  // Without the stand-in the game finds no analytics SDK: events go nowhere, no file is made.
+  if (_impl->options.noAnalytics) {
+    engine::Log::Info("analytics: off (--no-analytics)");
+    return;
+  }
+  sdk::LocalAnalytics::Config config;
+  config.path = engine::Application::DataPath() + "/analytics.jsonl";
+  _impl->analytics = std::make_unique<sdk::LocalAnalytics>(config);
+  sdk::Analytics::SetCurrent(_impl->analytics.get());
+}
+
 int GameApp::Run() {
   auto& o = _impl->options;
   if (!o.dataDir.empty()) engine::Application::SetDataPath(o.dataDir);
@@ -105,6 +143,8 @@ int GameApp::Run() {
   if (!o.lang.empty()) engine::Application::SetSystemLanguageOverride(o.lang);
   sdk::Ads::SetFillByName(o.ads);
   InstallGamesPlatform();
+  SetWallClock(o);
+  InstallAnalytics();
 
   _impl->prefs = std::make_unique<engine::Preferences>(data + "/prefs.sqlite3");
   engine::Preferences::SetCurrent(_impl->prefs.get());
@@ -211,6 +251,8 @@ int GameApp::Run() {
   // Saves still on their way reach the cloud before the worker is joined.
   sdk::Games::SetCurrent(nullptr);
   _impl->games.reset();
+  sdk::Analytics::SetCurrent(nullptr);
+  _impl->analytics.reset();
   engine::Preferences::SetCurrent(nullptr);
   engine::AudioDevice::SetCurrent(nullptr);
   engine::Log::Info("Nine Fronts stopped");

@@ -51,7 +51,6 @@ void ResetAllStaticState() {
   GameControllerBigMap::Instance = nullptr;
   RateUsManager::self = nullptr;
   RemoteConfigManager::Instance = nullptr;
-  RemoteConfigManager::CloseLogFile();
   PromotionGameManager::instance = nullptr;
   MoreGamesControllerFull::Instance = nullptr;
   // The rest holds checked handles only (the components' Instance() lookups, the window

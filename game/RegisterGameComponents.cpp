@@ -11,6 +11,8 @@
 #include "game/menus/AssetCoin.h"
 #include "game/menus/ChangeHeadPlane.h"
 #include "game/menus/ChangeWeaponPlane.h"
+#include "game/menus/DailyRewardDay.h"
+#include "game/menus/DailyRewardSystem.h"
 #include "game/menus/DisplayNameField.h"
 #include "game/menus/LeaderBoard.h"
 #include "game/menus/LeaderBoardItem.h"
@@ -19,6 +21,7 @@
 #include "game/menus/MapLevelPlane.h"
 #include "game/menus/MapLevelToggle.h"
 #include "game/menus/PurchasePanel.h"
+#include "game/menus/ReceiveRewardPlane.h"
 #include "game/menus/SelfProfile.h"
 #include "game/menus/SensivitySlider.h"
 #include "game/menus/Setting.h"
@@ -51,9 +54,10 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<TryWeaponPlane>(TryWeaponPlane::RequiredChildren());
   ComponentRegistry::Register<AdIronSourcesManager>();
   ComponentRegistry::Register<PlayGamesServicesManager>();
-  ComponentRegistry::Register<Setting>(
-      {"Button_Close", "Button_Reload", "Button_BackMainIn", "Toggle_Music", "Toggle_Sound",
-       "Button_MoreGame", "Button_QuitGame", "Toggle_Blood1", "Toggle_Blood2", "Toggle_Blood3"});
+  ComponentRegistry::Register<Setting>({"Button_Close", "Button_Reload", "Button_BackMainIn",
+                                        "Toggle_Music", "Toggle_Sound", "Button_MoreGame",
+                                        "Button_QuitGame", "Toggle_Blood1", "Toggle_Blood2",
+                                        "Toggle_Blood3", "Toggle_Analytics"});
   ComponentRegistry::Register<SensivitySlider>({"Slider", "Text_SetValue"});
   ComponentRegistry::Register<MapChoosePlane>(MapChoosePlane::RequiredChildren());
   ComponentRegistry::Register<MapLevelPlane>(MapLevelPlane::RequiredChildren());
@@ -68,6 +72,9 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<ChangeWeaponPlane>(ChangeWeaponPlane::RequiredChildren());
   ComponentRegistry::Register<WeaponItem_Profile>(WeaponItem_Profile::RequiredChildren());
   ComponentRegistry::Register<DisplayNameField>();
+  ComponentRegistry::Register<DailyRewardSystem>(DailyRewardSystem::RequiredChildren());
+  ComponentRegistry::Register<DailyRewardDay>(DailyRewardDay::RequiredChildren());
+  ComponentRegistry::Register<ReceiveRewardPlane>(ReceiveRewardPlane::RequiredChildren());
   RegisterPromotionComponents();
 }
 

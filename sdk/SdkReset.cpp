@@ -1,6 +1,7 @@
 #include "sdk/SdkReset.h"
 
 #include "sdk/ads/Ads.h"
+#include "sdk/analytics/Analytics.h"
 #include "sdk/games/Games.h"
 #include "sdk/localization/Localization.h"
 #include "sdk/webview/WebViews.h"
@@ -9,6 +10,7 @@ namespace sdk {
 
 void ResetStaticState() {
   Ads::ResetForTests();
+  Analytics::ResetForTests();
   Games::ResetForTests();
   Localization::SetCurrentLanguage("English");
   WebViews::ResetForTests();

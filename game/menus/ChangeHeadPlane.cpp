@@ -11,6 +11,7 @@
 #include "game/services/PlayGamesServicesManager.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/GameUtility.h"
+#include "game/ui/ListCells.h"
 #include "game/ui/ResourceManager.h"
 
 namespace game {
@@ -52,19 +53,10 @@ void ChangeHeadPlane::UpdateHeadImageContainer() {
   _currentHeadIndex = _targetHeadIndex = ArchiveData::GetInstance().GetSelfHeadSpriteIndex();
   auto* grid = _headImageContainer.get();
   while (grid && _headIconItemList.size() < _headSpriteList.size()) {
-    auto* obj = engine::Resources::Instantiate(_headIconItemTemplate, grid->transform());
-    auto* cell = obj ? obj->GetComponent<HeadIconItem>() : nullptr;
-    if (!cell) {
-      engine::Log::Error("head picker: the cell template " + _headIconItemTemplate +
-                         " is missing or has no HeadIconItem");
-      if (obj) engine::Destroy(obj);
-      break;
-    }
-    obj->SetName("HeadIcon" + std::to_string(_headIconItemList.size() + 1));
-    auto* t = obj->transform();
-    t->localPosition = glm::vec3(0.0f);
-    t->localScale = glm::vec3(1.0f);
-    t->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    auto* cell = MakeListCell<HeadIconItem>(
+        _headIconItemTemplate, *grid->gameObject(),
+        "HeadIcon" + std::to_string(_headIconItemList.size() + 1), "head picker");
+    if (!cell) break;
     _headIconItemList.emplace_back(cell);
   }
   for (std::size_t i = 0; i < _headIconItemList.size(); ++i) {

@@ -11,6 +11,7 @@
 #include "game/menus/SelfProfile.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/GameUtility.h"
+#include "game/ui/ListCells.h"
 
 namespace game {
 namespace {
@@ -50,19 +51,10 @@ void ChangeWeaponPlane::UpdateWeaponListInfos() {
   const std::size_t count = _weaponList ? _weaponList->size() : 0;
   auto* grid = _weaponContent.get();
   while (grid && _profileWeaponItemList.size() < count) {
-    auto* obj = engine::Resources::Instantiate(_weaponItemTemplate, grid->transform());
-    auto* cell = obj ? obj->GetComponent<WeaponItem_Profile>() : nullptr;
-    if (!cell) {
-      engine::Log::Error("weapon list: the cell template " + _weaponItemTemplate +
-                         " is missing or has no WeaponItem_Profile");
-      if (obj) engine::Destroy(obj);
-      break;
-    }
-    obj->SetName("WeaponItem" + std::to_string(_profileWeaponItemList.size() + 1));
-    auto* t = obj->transform();
-    t->localPosition = glm::vec3(0.0f);
-    t->localScale = glm::vec3(1.0f);
-    t->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    auto* cell = MakeListCell<WeaponItem_Profile>(
+        _weaponItemTemplate, *grid->gameObject(),
+        "WeaponItem" + std::to_string(_profileWeaponItemList.size() + 1), "weapon list");
+    if (!cell) break;
     _profileWeaponItemList.emplace_back(cell);
   }
   for (std::size_t i = 0; i < _profileWeaponItemList.size(); ++i) {

@@ -12,6 +12,7 @@
 #include "game/services/PlayGamesServicesManager.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/GameUtility.h"
+#include "game/ui/ListCells.h"
 #include "game/ui/LocalizedText.h"
 #include "game/ui/ResourceManager.h"
 #include "game/ui/UIMainController.h"
@@ -238,20 +239,11 @@ void LeaderBoard::ShowBoard(LeaderBoardType type) {
 void LeaderBoard::FillRows() {
   auto* parent = _leaderBoardItemParent.get();
   while (parent && _allLeaderBoardItemList.size() < _leaderBoardInfoList.size()) {
-    auto* obj = engine::Resources::Instantiate(_leaderBoardItemTemplate, parent->transform());
-    auto* row = obj ? obj->GetComponent<LeaderBoardItem>() : nullptr;
-    if (!row) {
-      engine::Log::Error("leaderboard: the row template " + _leaderBoardItemTemplate +
-                         " is missing or has no LeaderBoardItem");
-      if (obj) engine::Destroy(obj);
-      break;
-    }
     // Rows named in board order, so that scripts can reach row i.
-    obj->SetName("LeaderBoardItem" + std::to_string(_allLeaderBoardItemList.size() + 1));
-    auto* t = obj->transform();
-    t->localPosition = glm::vec3(0.0f);
-    t->localScale = glm::vec3(1.0f);
-    t->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    auto* row = MakeListCell<LeaderBoardItem>(
+        _leaderBoardItemTemplate, *parent,
+        "LeaderBoardItem" + std::to_string(_allLeaderBoardItemList.size() + 1), "leaderboard");
+    if (!row) break;
     _allLeaderBoardItemList.emplace_back(row);
   }
   ClearAllRows();

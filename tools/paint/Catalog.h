@@ -28,6 +28,9 @@ Canvas PaintHeadShotTitle();
 Canvas PaintKillTitle();
 Canvas PaintSpinner();
 Canvas PaintPencil();
+Canvas PaintCoin();
+Canvas PaintTakenMark();
+Canvas PaintVideoBadge();
 // The maker's games: icon i (0-based) of PromotionIconCount(), its picture name, and the
 // half-size copy the more-games page shows.
 int PromotionIconCount();

@@ -22,6 +22,7 @@
 #include "game/menus/SensivitySlider.h"
 #include "game/menus/Setting.h"
 #include "game/mission/GameController.h"
+#include "game/promotion/MoreGameBtn.h"
 #include "kit/shooter/CameraControl.h"
 #include "kit/shooter/CameraLook.h"
 #include "kit/shooter/PlayerController.h"
@@ -43,6 +44,7 @@ class HudFixture : public game::testutil::ShopTest {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<game::Setting>();
     ComponentRegistry::Register<game::SensivitySlider>();
+    ComponentRegistry::Register<game::MoreGameBtn>();  // on the settings' more-games button
     ComponentRegistry::Register<game::ButtonClick>();
     ComponentRegistry::Register<game::GameManager>();
     game::RegisterHudComponents();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "BuildPaths.h"
 #include "tests/e2e/GameRun.h"
 
 using e2e::RunGame;
@@ -98,6 +99,32 @@ TEST(PromotionFlow, ATamperedCacheIsRefusedWithALogLineAndTheGameGoesOn) {
   ASSERT_EQ(second.exitCode, 0) << second.output << second.Log();
   EXPECT_TRUE(second.LogHas("the cached document is refused")) << second.Log();
   EXPECT_FALSE(second.LogHas("Escape"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PromotionFlow, TheIconAndTheSettingsButtonOpenTheShippedPageOnceItHasLoaded) {
+  auto run = e2e::RunGame(
+      "wait-scene Start 20\n"
+      "wait 0.5\n"
+      "click AdsPromotionIcon\n"
+      "click Button_Setting\n"
+      "wait-object Button_MoreGame 2\n"
+      "click Button_MoreGame\n"
+      "wait-object MoreGamesControllerFull/Screen 1\n"
+      "click MoreGamesControllerFull/Screen/Frame/Button_Close\n"
+      "wait-gone MoreGamesControllerFull/Screen 1\n"
+      "quit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output << run.Log();
+  const std::string page =
+      "headless: not opening file://" + std::string(NF_CONTENT_DIR) + "/local_www/index.html";
+  const std::string log = run.Log();
+  const auto first = log.find(page);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_NE(log.find(page, first + 1), std::string::npos) << "the settings' button too\n" << log;
+  EXPECT_EQ(log.find("store page:"), std::string::npos) << "no store page while the page works";
 }
 
 }  // namespace

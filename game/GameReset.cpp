@@ -11,6 +11,7 @@
 #include "game/menus/IWeaponHolder.h"
 #include "game/menus/RateUsManager.h"
 #include "game/menus/ShopAds.h"
+#include "game/menus/StarsManager.h"
 #include "game/menus/WeaponModels.h"
 #include "game/mission/GameController.h"
 #include "game/mission/GameControllerBigMap.h"
@@ -48,6 +49,7 @@ void ResetAllStaticState() {
   GameController::instance = nullptr;
   GameControllerBigMap::Instance = nullptr;
   RateUsManager::self = nullptr;
+  StarsManager::onNewratingEvent.RemoveAll();
   RemoteConfigManager::Instance = nullptr;
   RemoteConfigManager::CloseLogFile();
   // The rest holds checked handles only (the components' Instance() lookups, the window

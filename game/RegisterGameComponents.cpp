@@ -9,14 +9,20 @@
 #include "game/frame/LoadingOnces.h"
 #include "game/frame/Splash.h"
 #include "game/menus/AssetCoin.h"
+#include "game/menus/LuckDraw.h"
+#include "game/menus/LuckDrawItem.h"
+#include "game/menus/LuckDrawPlane.h"
 #include "game/menus/MapChooseBtn.h"
 #include "game/menus/MapChoosePlane.h"
 #include "game/menus/MapLevelPlane.h"
 #include "game/menus/MapLevelToggle.h"
 #include "game/menus/PurchasePanel.h"
+#include "game/menus/RateUsButtons.h"
+#include "game/menus/RateUsManager.h"
 #include "game/menus/SensivitySlider.h"
 #include "game/menus/Setting.h"
 #include "game/menus/ShopPlane.h"
+#include "game/menus/StarsManager.h"
 #include "game/menus/TryWeaponPlane.h"
 #include "game/services/AdIronSourcesManager.h"
 #include "game/ui/BackgroundMusic.h"
@@ -51,6 +57,14 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<MapChooseBtn>();
   ComponentRegistry::Register<MapLevelToggle>();
   ComponentRegistry::Register<AssetCoin>();
+  ComponentRegistry::Register<LuckDrawPlane>(LuckDrawPlane::RequiredChildren());
+  ComponentRegistry::Register<LuckDraw>({"ItemParent", "Button_LuckDraw"});
+  ComponentRegistry::Register<LuckDrawItem>({"Image_SelectedFrame"});
+  ComponentRegistry::Register<RateUsManager>();
+  ComponentRegistry::Register<StarsManager>();
+  ComponentRegistry::Register<ButtonClose>();
+  ComponentRegistry::Register<ButtonCloseInGame>();
+  ComponentRegistry::Register<ButtonSendEmail>();
 }
 
 }  // namespace game

@@ -3,12 +3,14 @@
 #include "sdk/ads/Ads.h"
 #include "sdk/games/Games.h"
 #include "sdk/localization/Localization.h"
+#include "sdk/review/Review.h"
 
 namespace sdk {
 
 void ResetStaticState() {
   Ads::ResetForTests();
   Games::ResetForTests();
+  Review::ResetForTests();
   Localization::SetCurrentLanguage("English");
 }
 

@@ -27,9 +27,9 @@ int ExitCode();
 void ResetQuit();  // tests
 
 // Opens a URL with the desktop's opener (xdg-open on PATH), spawned without a shell and not
-// waited for. Only http, https, mailto, market and file URLs are passed on; anything else is
-// refused with a warning "OpenURL refused: <reason>". Returns false when refused or when no
-// opener could be started. Never throws.
+// waited for. Only http, https, mailto, market, file and appstream (the desktop's software
+// centre) URLs are passed on; anything else is refused with a warning "OpenURL refused: <reason>".
+// Returns false when refused or when no opener could be started. Never throws.
 bool OpenURL(std::string_view url);
 // Tests and headless runs replace the opener: the function receives the URL instead of a spawn.
 void SetUrlOpener(std::function<bool(const std::string&)> opener);  // empty: the real opener

@@ -27,7 +27,8 @@ namespace {
 
 constexpr std::string_view kOpener = "xdg-open";
 constexpr size_t kMaxUrlLength = 8192;
-constexpr std::string_view kAllowedSchemes[] = {"http", "https", "mailto", "market", "file"};
+constexpr std::string_view kAllowedSchemes[] = {"http",   "https", "mailto",
+                                                "market", "file",  "appstream"};
 
 struct OpenerState {
   std::mutex mutex;

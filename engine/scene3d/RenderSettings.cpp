@@ -7,7 +7,7 @@
 
 namespace engine {
 namespace {
-std::vector<RenderSettings*>& Enabled() {
+std::vector<RenderSettings*>& EnabledRenderSettings() {
   static std::vector<RenderSettings*> list;
   return list;
 }
@@ -43,7 +43,7 @@ RenderSettings::~RenderSettings() { Leave(); }
 void RenderSettings::OnEnable() {
   if (_listed) return;
   _listed = true;
-  Enabled().push_back(this);
+  EnabledRenderSettings().push_back(this);
 }
 
 void RenderSettings::OnDisable() { Leave(); }
@@ -51,11 +51,11 @@ void RenderSettings::OnDisable() { Leave(); }
 void RenderSettings::Leave() {
   if (!_listed) return;
   _listed = false;
-  std::erase(Enabled(), this);
+  std::erase(EnabledRenderSettings(), this);
 }
 
 RenderSettings* RenderSettings::Current() {
-  auto& list = Enabled();
+  auto& list = EnabledRenderSettings();
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (!(*it)->IsDestroyPending()) return *it;
   return nullptr;

@@ -70,6 +70,7 @@ TEST_F(UrlOpenerTest, AllowedUrlsReachTheOpenerVerbatim) {
       "HTTP://NINEFRONTS.ORG",
       "mailto:team@ninefronts.org?subject=Hi%20there",
       "market://details?id=org.ninefronts.game",
+      "appstream://org.ninefronts.game",
       "file:///tmp/ninefronts/readme.txt",
       "https://例え.jp/パス?q='quoted';$(id)",
   };

@@ -110,6 +110,12 @@ void LuckDraw::StartLuckDraw() {
     _chooseLuckDrawItemIndex = 0;
   }
   _currentluckDrawItem = _luckDrawItemList[static_cast<std::size_t>(_chooseLuckDrawItemIndex)];
+  if (auto* prize = _currentluckDrawItem.get())
+    engine::Log::Info("lucky draw: slot " + std::to_string(_chooseLuckDrawItemIndex) + " drawn, " +
+                      std::string(EnumName(prize->giftType)) + " " +
+                      (prize->rewardWeapon.empty() || prize->giftType != SignInGiftType::Gun
+                           ? std::to_string(prize->rewardNum)
+                           : prize->rewardWeapon));
   if (plane && _currentluckDrawItem) {
     engine::PrefsTransaction pay;
     plane->RecieveDayReward(_currentluckDrawItem->giftType, _currentluckDrawItem->rewardNum, false);

@@ -1,0 +1,118 @@
+#pragma once
+// The real menu scene with the lucky-draw window, the game's weapon catalogue in a store that
+// survives scene loads, stand-ins for the ads and the cloud upload, and a wall clock set to a
+// chosen local date.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/WallClock.h"
+#include "engine/res/SceneFiles.h"
+#include "game/data/ArchiveData.h"
+#include "game/data/WeaponManager.h"
+#include "game/menus/LuckDraw.h"
+#include "game/menus/LuckDrawItem.h"
+#include "game/menus/LuckDrawPlane.h"
+#include "game/ui/UIMainController.h"
+#include "tests/game/menus/ShopTestFixture.h"
+#include "tests/support/WorldFixture.h"
+
+namespace game::testutil {
+
+// Shifts the wall clock so that local time reads that date and hour.
+inline void SetLocalDate(int year, int month, int day, int hour = 12, int minute = 0) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_isdst = -1;
+  const std::time_t target = std::mktime(&t);
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  engine::WallClock::SetOffsetSeconds(static_cast<std::int64_t>(target) - now);
+}
+
+class LuckDrawTest : public testsupport::WorldFixture {
+ protected:
+  void SetUp() override {
+    WorldFixture::SetUp();
+    app::GameApp::RegisterAllComponents();
+    engine::SceneManager::SetBuildList(app::GameApp::BuildList());
+    engine::SceneManager::SetBuilder(engine::BuildSceneFromFile);
+    FakeAds::Install();
+    GamesServices::Set(&services);
+    SetLocalDate(2024, 3, 5);
+  }
+  void TearDown() override {
+    FakeAds::Remove();
+    GamesServices::Set(nullptr);
+    WorldFixture::TearDown();
+  }
+
+  // The weapon store as the splash leaves it, then the menu scene.
+  void OpenMenu() {
+    auto* keep = engine::GameObject::Create("WeaponManager");
+    keep->AddComponent<WeaponManager>();
+    engine::DontDestroyOnLoad(keep);
+    ASSERT_TRUE(engine::SceneManager::LoadNow("Start"));
+    Frames(2);
+  }
+  // Opens the lucky draw as the hub's button does.
+  LuckDrawPlane* OpenDraw() {
+    auto* ui = UIMainController::Instance();
+    EXPECT_NE(ui, nullptr);
+    if (ui) ui->HttpPush(UIType::LuckDrawPlane);
+    Frames(1);
+    plane = LuckDrawPlane::Instance();
+    wheel = plane ? plane->GetCurrentLuckDraw() : nullptr;
+    EXPECT_NE(wheel, nullptr);
+    return plane;
+  }
+  // Only the slot at ring position `index` can be drawn.
+  void Rig(int index) {
+    for (const auto& item : wheel->Items()) item->drawWeight = item->itemIndex == index ? 1 : 0;
+  }
+  // The slot at ring position `index` whose prize is `gift` (the test's assumption on the layout).
+  LuckDrawItem* Slot(int index) const {
+    return wheel->Items()[static_cast<std::size_t>(index)].get();
+  }
+  int SlotOf(SignInGiftType gift) const {
+    for (const auto& item : wheel->Items())
+      if (item->giftType == gift) return item->itemIndex;
+    return -1;
+  }
+  engine::GameObject* Find(const char* name) const {
+    return engine::FindDeepChild(plane->gameObject(), name);
+  }
+  bool Shown(const char* name) const {
+    auto* obj = Find(name);
+    return obj && obj->activeInHierarchy();
+  }
+  void Click(const char* name) {
+    auto* obj = Find(name);
+    ASSERT_NE(obj, nullptr) << name;
+    obj->GetComponent<engine::Button>()->Click();
+  }
+  // Runs the draw until its received panel can be closed; false when it never came.
+  bool RunToReceived(double limit = 40.0) {
+    const double end = engine::Time::time() + limit;
+    while (engine::Time::time() < end) {
+      Frames(1);
+      if (plane->RecievePlaneShown() && plane->IsCanClosedRecievePlane()) return true;
+    }
+    return false;
+  }
+
+  CountingGamesServices services;
+  LuckDrawPlane* plane = nullptr;
+  LuckDraw* wheel = nullptr;
+};
+
+}  // namespace game::testutil

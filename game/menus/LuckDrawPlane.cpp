@@ -113,12 +113,14 @@ void LuckDrawPlane::OnDisable() {
 
 void LuckDrawPlane::OnDestroy() {
   _popIn.Kill();
+  _glowPulse.Kill();
   if (g_luckDrawPlane.get() == this) g_luckDrawPlane.reset();
 }
 
 void LuckDrawPlane::OnWindowEnable() {
   ShowDrawPart(_recievePlane, false);
   ShowDrawPart(_recievedParticle, false);
+  _glowPulse.Kill();
   UpdateLuckDrawType(LuckyDrawType::Common);
 }
 
@@ -155,6 +157,7 @@ void LuckDrawPlane::OnClickCloseBtn() {
   // Closed with the prize still on show: the music the draw muted comes back.
   if (RecievePlaneShown()) {
     ShowDrawPart(_recievePlane, false);
+    _glowPulse.Kill();
     if (auto* audio = AudioManager::Instance()) audio->JustMuteGamingMusic(false);
   }
   auto* ui = UIMainController::Instance();
@@ -169,6 +172,7 @@ bool LuckDrawPlane::RecievePlaneShown() const {
 void LuckDrawPlane::OnClickedCloseRecievedBtn() {
   if (!_isCanClosedRecievePlane) return;
   ShowDrawPart(_recievePlane, false);
+  _glowPulse.Kill();
   if (auto* wheel = _currentLuckDraw.get()) wheel->SetNormalRotateSpeed();
   if (auto* audio = AudioManager::Instance()) audio->JustMuteGamingMusic(false);
 }
@@ -265,6 +269,14 @@ void LuckDrawPlane::FinishPopIn(SignInGiftType type) {
   _isCanClosedRecievePlane = true;
   ShowDrawPart(_closTipsTxt, true);
   ShowDrawPart(_recievedParticle, true);
+  // The glow behind the prize breathes while it is on show.
+  if (auto* glow = _recievedParticle.get()) {
+    _glowPulse.Kill();
+    glow->transform()->localScale = glm::vec3(1.0f);
+    _glowPulse = kit::Tween::Scale(glow, 1.08f, 0.8f)
+                     .SetEase(kit::Ease::InOutSine)
+                     .SetLoops(-1, kit::LoopType::Yoyo);
+  }
   if (type == SignInGiftType::Coin)
     if (auto* audio = AudioManager::Instance()) audio->PlayEffect(SoundType::Sound_GetCoin);
 }

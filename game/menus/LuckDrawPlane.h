@@ -77,7 +77,7 @@ class LuckDrawPlane : public UIBaseWindow {
   LuckyDrawType _currentShowLuckDrawType = LuckyDrawType::Common;
   bool _isCanChangeOrClosedLuckDrawPlane = true;
   engine::Ref<LuckDraw> _currentLuckDraw;
-  kit::TweenHandle _popIn;
+  kit::TweenHandle _popIn, _glowPulse;
 };
 
 }  // namespace game

@@ -85,19 +85,26 @@ TEST_F(LuckDrawScreens, TheWheelTurnsStopsAndShowsThePrizeAndThePromptShowsItsSt
     const std::string turning = Tmp(lang + "-turning.png"), later = Tmp(lang + "-later.png"),
                       received = Tmp(lang + "-received.png"), stopped = Tmp(lang + "-stopped.png"),
                       rate = Tmp(lang + "-rateus.png");
-    const std::string draw =
-        whole ? "wait-object RecieveReward/Text_Close 40\nwait 0.4\nscreenshot " + received +
-                    "\nclick Button_CloseGift\nscreenshot " + stopped + "\nwait 0.2\n"
-              : std::string();
-    auto run = e2e::RunGame(
+    std::string script =
         "wait-scene Start 20\nwait 0.5\nclick BottomGrid/Button_LuckDraw\n"
         "wait-object LuckDrawPlane 2\nwait 0.3\nclick CommonLuckDraw/Button_LuckDraw\n"
-        "wait 5\nscreenshot " +
-            turning + "\nwait 0.25\nscreenshot " + later + "\n" + draw +
-            (whole ? "click LuckDrawPlane/Frame/Button_Close\n" : "") +
-            "wait 0.3\nclick ButtonRate\nwait 0.3\nclick Stars/Star7\nwait 0.2\nscreenshot " +
-            rate + "\nquit\n",
-        {"--window", "1280x720", "--seed", "3", "--lang", lang}, "", /*headless=*/false);
+        "wait 5\nscreenshot ";
+    script += turning;
+    script += "\nwait 0.25\nscreenshot ";
+    script += later;
+    script += "\n";
+    if (whole) {
+      script += "wait-object RecieveReward/Text_Close 40\nwait 0.4\nscreenshot ";
+      script += received;
+      script += "\nclick Button_CloseGift\nscreenshot ";
+      script += stopped;
+      script += "\nwait 0.2\nclick LuckDrawPlane/Frame/Button_Close\n";
+    }
+    script += "wait 0.3\nclick ButtonRate\nwait 0.3\nclick Stars/Star7\nwait 0.2\nscreenshot ";
+    script += rate;
+    script += "\nquit\n";
+    auto run = e2e::RunGame(script, {"--window", "1280x720", "--seed", "3", "--lang", lang}, "",
+                            /*headless=*/false);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     Shot t = Load(turning), l = Load(later), p = Load(rate);
     if (t.img.width != kW) return;

@@ -18,7 +18,7 @@ namespace engine::testing_support {
 // Sets (or, with nullopt, unsets) an environment variable for one scope.
 class ScopedEnv {
  public:
-  ScopedEnv(std::string name, std::optional<std::string> value) : _name(std::move(name)) {
+  ScopedEnv(std::string name, const std::optional<std::string>& value) : _name(std::move(name)) {
     if (const char* old = getenv(_name.c_str())) _old = old;
     Set(value);
   }

@@ -31,6 +31,8 @@
 #include "kit/visual/RegisterVisualComponents.h"
 #include "platform/null/NullAudioDevice.h"
 #include "sdk/ads/Ads.h"
+#include "sdk/games/Games.h"
+#include "sdk/games/LocalGamesPlatform.h"
 
 namespace app {
 
@@ -38,6 +40,7 @@ struct GameApp::Impl {
   Options options;
   std::unique_ptr<engine::Preferences> prefs;
   std::unique_ptr<platform::NullAudioDevice> nullAudio;
+  std::unique_ptr<sdk::LocalGamesPlatform> games;
   std::unique_ptr<Frontend> frontend;
   ScriptRunner script;
   bool hasScript = false;
@@ -77,6 +80,21 @@ std::string GameApp::ScriptHelp() {
          script.HelpText();
 }
 
+void GameApp::InstallGamesPlatform() {
+  const auto& o = _impl->options;
+  sdk::LocalGamesPlatform::Config config;
+  config.cloudDir = o.cloudDir;
+  config.account = o.account;
+  config.mode = sdk::LocalGamesPlatform::ModeByName(o.gamesService);
+  _impl->games = std::make_unique<sdk::LocalGamesPlatform>(config);
+  sdk::Games::SetCurrent(_impl->games.get());
+  engine::Log::Info("games: cloud folder " + _impl->games->CloudDir() + ", account " +
+                    sdk::LocalGamesPlatform::NameForLog(_impl->games->AccountName()) +
+                    (config.mode == sdk::GamesServiceMode::Ok
+                         ? std::string()
+                         : std::string(", forced ") + sdk::GamesServiceModeName(config.mode)));
+}
+
 int GameApp::Run() {
   auto& o = _impl->options;
   if (!o.dataDir.empty()) engine::Application::SetDataPath(o.dataDir);
@@ -86,6 +104,7 @@ int GameApp::Run() {
   if (o.seedSet) engine::Random::Seed(o.seed);
   if (!o.lang.empty()) engine::Application::SetSystemLanguageOverride(o.lang);
   sdk::Ads::SetFillByName(o.ads);
+  InstallGamesPlatform();
 
   _impl->prefs = std::make_unique<engine::Preferences>(data + "/prefs.sqlite3");
   engine::Preferences::SetCurrent(_impl->prefs.get());
@@ -184,6 +203,9 @@ int GameApp::Run() {
   if (exitCode == 0) exitCode = engine::Application::ExitCode();
   world.ApplicationQuit();
   world.Reset();
+  // Saves still on their way reach the cloud before the worker is joined.
+  sdk::Games::SetCurrent(nullptr);
+  _impl->games.reset();
   engine::Preferences::SetCurrent(nullptr);
   engine::AudioDevice::SetCurrent(nullptr);
   engine::Log::Info("Nine Fronts stopped");

@@ -23,6 +23,8 @@ class GameApp {
   static std::string ScriptHelp();
 
  private:
+  // The local games service, configured from --cloud, --account and --games-service.
+  void InstallGamesPlatform();
   struct Impl;
   std::unique_ptr<Impl> _impl;
 };

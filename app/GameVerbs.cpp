@@ -6,6 +6,7 @@
 #include "game/ui/GameUtility.h"
 #include "game/ui/UIMainController.h"
 #include "sdk/ads/Ads.h"
+#include "sdk/games/Games.h"
 
 namespace app {
 namespace {
@@ -35,6 +36,53 @@ R WaitAd(const ScriptCall& c) {
   return R::Hold();
 }
 
+// A TIMEOUT argument (first word), or the default.
+std::optional<double> TimeoutArg(const ScriptCall& c, double fallback) {
+  if (c.args.empty()) return fallback;
+  if (c.args.size() > 1) return std::nullopt;
+  return ParseScriptNumber(c.args[0], 0, kMaxScriptSeconds);
+}
+
+R WaitSignedIn(const ScriptCall& c) {
+  const auto limit = TimeoutArg(c, 60);
+  if (!limit) return R::BadUse();
+  if (sdk::Games::Current().IsAuthenticated()) return R::Done();
+  if (c.elapsed >= *limit) return R::Fail("wait-signed-in timed out: nobody is signed in");
+  return R::Hold();
+}
+
+R WaitGamesIdle(const ScriptCall& c) {
+  const auto limit = TimeoutArg(c, 60);
+  if (!limit) return R::BadUse();
+  if (!sdk::Games::Current().HasPendingAnswers()) return R::Done();
+  if (c.elapsed >= *limit)
+    return R::Fail("wait-games-idle timed out: the games service still owes answers");
+  return R::Hold();
+}
+
+R ExpectSignedIn(const ScriptCall& c) {
+  if (c.args.size() != 1 || (c.args[0] != "yes" && c.args[0] != "no")) return R::BadUse();
+  const bool want = c.args[0] == "yes";
+  const bool is = sdk::Games::Current().IsAuthenticated();
+  if (want == is) return R::Done();
+  return R::Fail(is ? "expected nobody signed in, but " +
+                          QuoteScriptText(sdk::Games::Current().LocalUserName()) + " is"
+                    : std::string("expected a signed-in player, but nobody is"));
+}
+
+// NAME is the words after the verb, joined by one blank.
+R ExpectGamesUser(const ScriptCall& c) {
+  if (c.args.empty()) return R::BadUse();
+  std::string name;
+  for (auto& w : c.args) name += (name.empty() ? "" : " ") + w;
+  auto& games = sdk::Games::Current();
+  if (!games.IsAuthenticated())
+    return R::Fail("expected " + QuoteScriptText(name) + " signed in, but nobody is");
+  if (games.LocalUserName() == name) return R::Done();
+  return R::Fail("expected " + QuoteScriptText(name) + " signed in, but it is " +
+                 QuoteScriptText(games.LocalUserName()));
+}
+
 // The game's events by their enumerator names, for `dispatch GAMEPAUSE`.
 std::vector<std::pair<std::string, int>> EventNames() {
   std::vector<std::pair<std::string, int>> names;
@@ -60,6 +108,19 @@ void AddGameVerbs(ScriptRunner& script) {
                   }});
   script.AddVerb({"wait-ad", "[TIMEOUT=60]",
                   "hold while an ad covers the screen; fail after TIMEOUT seconds", WaitAd});
+  script.AddVerb({"wait-signed-in", "[TIMEOUT=60]",
+                  "hold until a player is signed in to the games service; fail after TIMEOUT "
+                  "seconds",
+                  WaitSignedIn});
+  script.AddVerb({"expect-signed-in", "yes|no",
+                  "fail unless a player is (yes) or is not (no) signed in to the games service",
+                  ExpectSignedIn});
+  script.AddVerb({"expect-games-user", "NAME",
+                  "fail unless the games service's signed-in player is NAME", ExpectGamesUser});
+  script.AddVerb({"wait-games-idle", "[TIMEOUT=60]",
+                  "hold until the games service has answered every request; fail after TIMEOUT "
+                  "seconds",
+                  WaitGamesIdle});
   script.AddVerb({"autoplay", "on|off",
                   "hand the player to the bot (now and in later levels) or back",
                   [](const ScriptCall& c) {

@@ -56,6 +56,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--screenshot-at", shots, "Save a PNG at SEC seconds: SEC:FILE (repeatable)");
   cli.add_option("--ads", o.ads, "Ad fill: always, never or random")
       ->check(CLI::IsMember({"always", "never", "random"}));
+  cli.add_option("--cloud", o.cloudDir,
+                 "Folder of the local games service (accounts, leaderboards, cloud saves); a "
+                 "folder a sync tool shares between machines carries progress across")
+      ->default_str("$XDG_DATA_HOME/ninefronts-cloud");
+  cli.add_option("--account", o.account,
+                 "Games-service account to sign in with (made on first sign-in); default: the "
+                 "login name");
+  cli.add_option("--games-service", o.gamesService,
+                 "Games service: ok, or force a failure: unreachable, fail-signin, fail-open, "
+                 "fail-read, fail-commit");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -27,7 +27,10 @@ struct Options {
   bool fullscreen = false;
   std::vector<ScreenshotAt> screenshots;
   std::string ads = "random";
-  bool helpScript = false;  // print the script verbs and stop
+  std::string cloudDir;             // "" for $XDG_DATA_HOME/ninefronts-cloud
+  std::string account;              // "" for the desktop user's login name
+  std::string gamesService = "ok";  // checked when the game starts
+  bool helpScript = false;          // print the script verbs and stop
 };
 
 // A level to start after the splash: a map button's name and a level 1..40.

@@ -41,9 +41,14 @@ std::optional<double> AnyNumber(std::string_view text) {
 
 std::string Q(std::string_view text) { return QuoteScriptText(text); }
 
-// wait-scene (scene true) and wait-object: hold until found, fail after the timeout.
-R WaitFor(bool scene, const ScriptCall& c) {
-  const std::string verb = scene ? "wait-scene" : "wait-object";
+enum class WaitKind { Scene, Object, Gone };
+
+// wait-scene, wait-object and wait-gone: hold until so, fail after the timeout.
+R WaitFor(WaitKind kind, const ScriptCall& c) {
+  const bool scene = kind == WaitKind::Scene;
+  const std::string verb = scene                      ? "wait-scene"
+                           : kind == WaitKind::Object ? "wait-object"
+                                                      : "wait-gone";
   if (c.Arg(0).empty()) return R::BadUse();
   double limit = 60;
   if (c.args.size() > 1) {
@@ -51,9 +56,9 @@ R WaitFor(bool scene, const ScriptCall& c) {
     if (!t) return R::Fail(verb + ": timeout " + Q(c.args[1]) + " is not a number in " + kSeconds);
     limit = *t;
   }
-  if (scene ? engine::SceneManager::ActiveSceneName() == c.args[0]
-            : FindScriptObject(c.args[0]) != nullptr)
-    return R::Done();
+  const bool met = scene ? engine::SceneManager::ActiveSceneName() == c.args[0]
+                         : (FindScriptObject(c.args[0]) != nullptr) == (kind == WaitKind::Object);
+  if (met) return R::Done();
   if (c.elapsed < limit) return R::Hold();
   std::ostringstream why;
   why << verb << " " << CutScriptText(c.args[0]) << " timed out after " << limit << " s";
@@ -177,10 +182,13 @@ void ScriptRunner::AddOwnVerbs() {
            "hold the script for SECONDS (" + kSeconds + ") of the unscaled clock", Wait});
   AddVerb({"wait-scene", "NAME [TIMEOUT=60]",
            "hold until scene NAME is the active one; fail after TIMEOUT seconds",
-           [](const ScriptCall& c) { return WaitFor(true, c); }});
+           [](const ScriptCall& c) { return WaitFor(WaitKind::Scene, c); }});
   AddVerb({"wait-object", "PATH [TIMEOUT=60]",
            "hold until an active object PATH exists; fail after TIMEOUT seconds",
-           [](const ScriptCall& c) { return WaitFor(false, c); }});
+           [](const ScriptCall& c) { return WaitFor(WaitKind::Object, c); }});
+  AddVerb({"wait-gone", "PATH [TIMEOUT=60]",
+           "hold until no active object PATH is left; fail after TIMEOUT seconds",
+           [](const ScriptCall& c) { return WaitFor(WaitKind::Gone, c); }});
   AddVerb({"click", "PATH", "click the button or toggle at PATH (it must be interactable)", Click});
   AddVerb({"key", "NAME down|up|tap", "press or release key NAME; tap releases it a frame later",
            [this](const ScriptCall& c) { return PressKey(c); }});

@@ -3,6 +3,7 @@
 #include "engine/EngineReset.h"
 #include "game/bot/BotSwitch.h"
 #include "game/bot/LevelLauncher.h"
+#include "game/data/ArchiveData.h"
 #include "game/frame/EventDispatcher.h"
 #include "game/frame/GameConfig.h"
 #include "game/frame/GameConst.h"
@@ -15,7 +16,6 @@
 #include "game/menus/WeaponModels.h"
 #include "game/mission/GameController.h"
 #include "game/mission/GameControllerBigMap.h"
-#include "game/services/GamesServices.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/services/RewardWindow.h"
 #include "game/ui/ResourceManager.h"
@@ -37,10 +37,10 @@ void ResetAllStaticState() {
   EventDispatcher::GetInstance().GetEventManagerInstance().Clear();
   ResourceManager::GetInstance().ClearCache();
   AssetCoin::ForgetShownBalance();
+  ArchiveData::ForgetDrawnName();
   WeaponModels::ForgetWarnings();
   BotSwitch::Reset();
   LevelLauncher::Cancel();
-  GamesServices::Set(nullptr);
   RewardWindow::Set(nullptr);
   IWeaponHolder::SetStandIn(nullptr);
   ShopAds::rewardedVideoLoaded = nullptr;

@@ -9,6 +9,11 @@
 #include "game/frame/LoadingOnces.h"
 #include "game/frame/Splash.h"
 #include "game/menus/AssetCoin.h"
+#include "game/menus/ChangeHeadPlane.h"
+#include "game/menus/ChangeWeaponPlane.h"
+#include "game/menus/DisplayNameField.h"
+#include "game/menus/LeaderBoard.h"
+#include "game/menus/LeaderBoardItem.h"
 #include "game/menus/LuckDraw.h"
 #include "game/menus/LuckDrawItem.h"
 #include "game/menus/LuckDrawPlane.h"
@@ -19,12 +24,14 @@
 #include "game/menus/PurchasePanel.h"
 #include "game/menus/RateUsButtons.h"
 #include "game/menus/RateUsManager.h"
+#include "game/menus/SelfProfile.h"
 #include "game/menus/SensivitySlider.h"
 #include "game/menus/Setting.h"
 #include "game/menus/ShopPlane.h"
 #include "game/menus/StarsManager.h"
 #include "game/menus/TryWeaponPlane.h"
 #include "game/services/AdIronSourcesManager.h"
+#include "game/services/PlayGamesServicesManager.h"
 #include "game/ui/BackgroundMusic.h"
 #include "game/ui/OpenWindowButton.h"
 #include "game/ui/RegisterUiComponents.h"
@@ -48,6 +55,7 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<PurchasePanel>(PurchasePanel::RequiredChildren());
   ComponentRegistry::Register<TryWeaponPlane>(TryWeaponPlane::RequiredChildren());
   ComponentRegistry::Register<AdIronSourcesManager>();
+  ComponentRegistry::Register<PlayGamesServicesManager>();
   ComponentRegistry::Register<Setting>(
       {"Button_Close", "Button_Reload", "Button_BackMainIn", "Toggle_Music", "Toggle_Sound",
        "Button_MoreGame", "Button_QuitGame", "Toggle_Blood1", "Toggle_Blood2", "Toggle_Blood3"});
@@ -65,6 +73,14 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<ButtonClose>();
   ComponentRegistry::Register<ButtonCloseInGame>();
   ComponentRegistry::Register<ButtonSendEmail>();
+  ComponentRegistry::Register<LeaderBoard>(LeaderBoard::RequiredChildren());
+  ComponentRegistry::Register<LeaderBoardItem>(LeaderBoardItem::RequiredChildren());
+  ComponentRegistry::Register<SelfProfile>(SelfProfile::RequiredChildren());
+  ComponentRegistry::Register<ChangeHeadPlane>(ChangeHeadPlane::RequiredChildren());
+  ComponentRegistry::Register<HeadIconItem>(HeadIconItem::RequiredChildren());
+  ComponentRegistry::Register<ChangeWeaponPlane>(ChangeWeaponPlane::RequiredChildren());
+  ComponentRegistry::Register<WeaponItem_Profile>(WeaponItem_Profile::RequiredChildren());
+  ComponentRegistry::Register<DisplayNameField>();
 }
 
 }  // namespace game

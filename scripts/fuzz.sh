@@ -3,14 +3,14 @@
 #   scripts/fuzz.sh TARGET MINUTES   one target for long
 #   scripts/fuzz.sh all MINUTES      every target at once, one core each, niced
 #   scripts/fuzz.sh check [SECONDS]  every target over its corpus for a few seconds (test.sh)
-# Targets: prefs bindings script content weapons. A run works on a copy of the target's corpus
+# Targets: prefs bindings script content weapons cloudsave. A run works on a copy of the target's corpus
 # (tests/fuzz/corpus/<target>), so the repo's corpus never grows by itself; the copy, the log and
 # any crashing input stay in build-fuzz/runs/<target>-<time>/, which the run prints. Once a
 # crash is fixed, add its input to the corpus by hand.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-TARGETS=(prefs bindings script content weapons)
+TARGETS=(prefs bindings script content weapons cloudsave)
 RUNNER=(env)  # long runs: niced
 BUILD=build-fuzz
 RUNS=$BUILD/runs
@@ -106,7 +106,7 @@ case $mode in
     done
     exit "$failed"
     ;;
-  all | prefs | bindings | script | content | weapons)
+  all | prefs | bindings | script | content | weapons | cloudsave)
     [ $# -eq 2 ] && [[ $2 =~ ^[0-9]+$ ]] || usage
     seconds=$(($2 * 60))
     build

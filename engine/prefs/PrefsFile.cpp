@@ -2,18 +2,15 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <stdio.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <ctime>
 #include <iterator>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/BrokenStore.h"
 
 namespace engine::prefsfile {
 
@@ -212,60 +209,6 @@ OpenAttempt OpenFileStore(const std::string& path) {
   return attempt;
 }
 
-// Never overwrites: a name taken by an earlier broken file makes us try the next one.
-int RenameNoReplace(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return -1;
-  // Filesystems without RENAME_NOREPLACE: check, then rename.
-  struct stat st;
-  if (lstat(to.c_str(), &st) == 0) {
-    errno = EEXIST;
-    return -1;
-  }
-  return rename(from.c_str(), to.c_str());
-}
-
-bool Exists(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0;
-}
-
-std::string TimeStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-  return buffer;
-}
-
-// Moves the file, and the journal files SQLite keeps beside it, out of the way. A stale
-// write-ahead log left next to a fresh store would be replayed into it.
-bool MoveAside(const std::string& path, std::string* aside, std::string* error) {
-  static constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
-  const std::string base = path + ".broken-" + TimeStamp();
-  for (int n = 0; n < 10000; ++n) {
-    std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
-    bool taken = false;
-    for (const char* suffix : kSidecars) taken = taken || Exists(candidate + suffix);
-    if (taken) continue;
-    if (RenameNoReplace(path, candidate) != 0) {
-      if (errno == EEXIST) continue;
-      *error = std::strerror(errno);
-      return false;
-    }
-    for (const char* suffix : kSidecars) {
-      if (Exists(path + suffix) && rename((path + suffix).c_str(), (candidate + suffix).c_str())) {
-        Log::Warning("prefs: could not move " + path + suffix + " aside: " + std::strerror(errno));
-      }
-    }
-    *aside = candidate;
-    return true;
-  }
-  *error = "no free name";
-  return false;
-}
-
 enum class Claim { Held, InUse, Unavailable };
 
 // An exclusive flock on the store file, held while the store is open. SQLite's own locks
@@ -343,7 +286,7 @@ OpenedStore Open(const std::string& path) {
   OpenAttempt attempt = OpenFileStore(path);
   if (attempt.result == Opened::Broken) {
     std::string aside, error;
-    if (MoveAside(path, &aside, &error)) {
+    if (MoveStoreAside(path, "prefs", &aside, &error)) {
       Log::Error("prefs: " + path + " is not a usable preferences store (" + attempt.reason +
                  "); moved it to " + aside + " and started a fresh store");
       // The claim went with the old file; the fresh one needs its own.

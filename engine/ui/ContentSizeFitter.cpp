@@ -1,6 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/res/FieldReader.h"
@@ -44,6 +45,9 @@ void ContentSizeFitter::Fit() {
   } else if (text && text->enabled()) {
     // Fitted across, the text keeps to one line per paragraph; else it wraps at the width.
     preferred = TextMetrics::PreferredSize(*text, fit[0] ? 0.0f : t->RectSize().x);
+    // Measured at one unit per pixel but painted at the canvas scale, where rounded glyph
+    // advances can add up to a little more: without room to spare the line would wrap.
+    if (fit[0]) preferred.x += std::ceil(preferred.x * 0.03f) + 1.0f;
   } else {
     return;
   }

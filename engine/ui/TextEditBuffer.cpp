@@ -45,6 +45,8 @@ void TextEditBuffer::SetLimit(int codePoints) {
 void TextEditBuffer::Set(std::string_view utf8) {
   _cps.clear();
   _caret = 0;
+  // Insert rebuilds the text only when it adds something: an empty value must clear it here.
+  Rebuild();
   Insert(utf8);
   _caret = Length();
 }

@@ -43,6 +43,8 @@ constexpr float kDefaultSensivity = 0.5f;
 
 engine::Preferences& Prefs() { return engine::Preferences::Current(); }
 
+std::string g_drawnSelfName;  // the default name drawn this run; empty until first needed
+
 int GetNonNegative(std::string_view key, int defaultValue) {
   return std::max(0, Prefs().GetInt(key, defaultValue));
 }
@@ -79,8 +81,15 @@ void ArchiveData::SetKillNum(int count) { Prefs().SetInt(kKillNum, count); }
 
 std::string ArchiveData::GetSelfName() const {
   if (Prefs().HasKey(kSelfName)) return Prefs().GetString(kSelfName, "");
-  return "Player" + std::to_string(engine::Random::Range(1000, 9999));
+  // Drawn once and kept: the hub, the profile, the boards and the cloud copy all show one
+  // name. Held here too, so a write undone by a rolled-back transaction stores the same again.
+  if (g_drawnSelfName.empty())
+    g_drawnSelfName = "Player" + std::to_string(engine::Random::Range(1000, 9999));
+  Prefs().SetString(kSelfName, g_drawnSelfName);
+  return g_drawnSelfName;
 }
+
+void ArchiveData::ForgetDrawnName() { g_drawnSelfName.clear(); }
 void ArchiveData::SetSelfName(const std::string& name) { Prefs().SetString(kSelfName, name); }
 int ArchiveData::GetSelfHeadSpriteIndex() const { return Prefs().GetInt(kSelfHeadIndex, -1); }
 void ArchiveData::SetSelfHeadSpriteIndex(int index) { Prefs().SetInt(kSelfHeadIndex, index); }

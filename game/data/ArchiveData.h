@@ -24,8 +24,10 @@ class ArchiveData {
   int GetKillNum() const;
   void SetKillNum(int count);
 
-  // Until a name is saved, a fresh "Player<1000..9998>" is drawn at every read.
+  // With no name saved, the first read draws "Player<1000..9998>" and saves it.
   std::string GetSelfName() const;
+  // Forgets the drawn default name (tests: the next store draws again).
+  static void ForgetDrawnName();
   void SetSelfName(const std::string& name);
   int GetSelfHeadSpriteIndex() const;  // -1: no picture chosen
   void SetSelfHeadSpriteIndex(int index);

@@ -1,5 +1,6 @@
 #pragma once
-// The result of one level, as the player's finish handler reads it.
+// The result of one level as the player's finish handler reads it: where it was played, what
+// it cost the enemy and how it ended.
 #include "game/frame/GameTypes.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/res/Resources.h"
 #include "game/data/ArchiveData.h"
 #include "game/data/WeaponCatalogue.h"
-#include "game/services/GamesServices.h"
+#include "game/services/PlayGamesServicesManager.h"
 
 namespace game {
 namespace {
@@ -66,7 +66,12 @@ std::string WeaponManager::WeaponString() const {
 void WeaponManager::Save2File(bool upload) {
   if (weapons.empty()) return;  // never overwrite a record with an empty catalogue's
   engine::Preferences::Current().SetString(kOwnershipKey, WeaponString());
-  if (upload) GamesServices::Get().SaveToCloud();
+  if (!upload) return;
+  if (auto* services = PlayGamesServicesManager::Instance()) {
+    services->SaveToCloud();
+  } else {
+    engine::Log::Warning("saved locally; games services are not available for the cloud copy");
+  }
 }
 
 void WeaponManager::InitWeaponSavedString() {

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/res/Resources.h"
 #include "game/data/ArchiveData.h"
 #include "game/frame/EventDispatcher.h"
 #include "game/frame/EventStringEnum.h"
@@ -14,10 +13,12 @@
 #include "game/frame/GameConst.h"
 #include "game/frame/LoadingGame.h"
 #include "game/frame/LoadingOnces.h"
+#include "game/menus/LeaderBoard.h"
 #include "game/menus/MapLevelPlane.h"
 #include "game/menus/RateUsManager.h"
+#include "game/menus/SelfProfile.h"
 #include "game/menus/ShopAds.h"
-#include "game/services/GamesServices.h"
+#include "game/services/PlayGamesServicesManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/GameUtility.h"
@@ -53,11 +54,16 @@ void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
   if (auto* p = obj.get()) p->SetActive(shown);
 }
 
-bool SignedIn() { return GamesServices::Get().Authenticated(); }
+bool SignedIn() {
+  auto* services = PlayGamesServicesManager::Instance();
+  return services && services->Authenticated();
+}
 
 std::function<void()> LoadFromCloud() {
-  // Looked up when the sign-in completes: the games services may start after the hub.
-  return [] { GamesServices::Get().LoadFromCloud(); };
+  // Looked up again when the sign-in completes: the manager may be gone by then.
+  return [] {
+    if (auto* services = PlayGamesServicesManager::Instance()) services->LoadFromCloud();
+  };
 }
 
 }  // namespace
@@ -120,11 +126,11 @@ void MapChoosePlane::Awake() {
 
 void MapChoosePlane::Start() {
   auto* once = LoadingOnces::Instance();
-  if (!once || once->alreadyCalledAuthenticate || SignedIn()) return;
-  auto& services = GamesServices::Get();
-  if (!services.IsPlayGamesSupported()) return;
+  auto* services = PlayGamesServicesManager::Instance();
+  if (!once || !services || once->alreadyCalledAuthenticate || services->Authenticated()) return;
+  if (!services->IsPlayGamesSupported()) return;
   engine::Log::Warning("google login");
-  services.Authenticate(LoadFromCloud(), true);
+  services->Authenticate(LoadFromCloud(), true);
   once->alreadyCalledAuthenticate = true;
 }
 
@@ -212,8 +218,7 @@ void MapChoosePlane::InitSelfInfo() {
   auto& archive = ArchiveData::GetInstance();
   if (auto* name = _selfNameTxt.get()) name->text = archive.GetSelfName();
   auto& res = ResourceManager::GetInstance();
-  // Head pictures come with the profile; until they exist the layout's own picture stays.
-  if (auto* head = _selfHeadImg.get(); head && !engine::Resources::LoadAll("HeadSprite/").empty())
+  if (auto* head = _selfHeadImg.get())
     head->sprite = res.GetHeadSprite(archive.GetSelfHeadSpriteIndex());
   if (auto* flag = _countryBg.get()) {
     const std::string region = engine::Application::RegionCode();
@@ -299,7 +304,8 @@ void MapChoosePlane::OnClickShopBtn() {
 
 void MapChoosePlane::OnClickRankBtn() {
   if (!SignedIn()) {
-    GamesServices::Get().Authenticate(LoadFromCloud(), false);
+    if (auto* services = PlayGamesServicesManager::Instance())
+      services->Authenticate(LoadFromCloud(), false);
     return;
   }
   auto* ui = UIMainController::Instance();
@@ -307,8 +313,10 @@ void MapChoosePlane::OnClickRankBtn() {
   ChangeBlurryImgState(true);
   SetPanelShown(false);
   ui->Clear();
-  // The leaderboard window, once it exists, is then told to show its headshot board.
   ui->Push(UIType::LeaderBoard);
+  if (auto* board = dynamic_cast<LeaderBoard*>(
+          UIWindowManager::GetInstance().FindWindow(UIType::LeaderBoard)))
+    board->OnClickHeadShotBtn();
 }
 
 void MapChoosePlane::OnClickLobbyBtn() {
@@ -341,8 +349,12 @@ void MapChoosePlane::onClickDailyBonus() {
 }
 
 void MapChoosePlane::OnClickSelfInfoBtn() {
-  // The profile window, once it exists, is then told to prepare itself (OnPlaneEnable).
-  if (auto* ui = UIMainController::Instance()) ui->Push(UIType::SelfProfile);
+  auto* ui = UIMainController::Instance();
+  if (!ui) return;
+  ui->Push(UIType::SelfProfile);
+  if (auto* profile = dynamic_cast<SelfProfile*>(
+          UIWindowManager::GetInstance().FindWindow(UIType::SelfProfile)))
+    profile->OnPlaneEnable();
 }
 
 void MapChoosePlane::OnClickLuckDrawBtn() {

@@ -1,7 +1,5 @@
 #include "game/mission/GameController.h"
 
-#include <algorithm>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,19 +11,15 @@
 #include "game/data/ArchiveData.h"
 #include "game/frame/EventDispatcher.h"
 #include "game/frame/EventStringEnum.h"
-#include "game/frame/GameConfig.h"
 #include "game/frame/GameConst.h"
-#include "game/frame/GameValue.h"
 #include "game/frame/LoadingOnces.h"
 #include "game/hud/UIFinish.h"
 #include "game/menus/RateUsManager.h"
 #include "game/mission/MissionEvents.h"
-#include "game/services/AdIronSourcesManager.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/AudioPlayer.h"
 #include "kit/shooter/PlayerController.h"
-#include "kit/tween/TweenEventDispatcher.h"
 
 namespace game {
 
@@ -33,11 +27,6 @@ GameController* GameController::instance = nullptr;
 
 namespace {
 constexpr const char* kPassLevelFlag = "FirebasePassLevel";
-
-engine::Routine DelayRoutine(float seconds, std::function<void()> callBack) {
-  co_await engine::WaitForSeconds{seconds};
-  if (callBack) callBack();
-}
 }  // namespace
 
 void GameController::Read(engine::FieldReader& r) {
@@ -56,30 +45,21 @@ void GameController::OnDestroy() {
 }
 
 void GameController::OnEnable() {
-  if (AudioManager::Instance()) AudioSourcesMusicChanged();
-  _doubleToken = kit::TweenEventDispatcher::Instance().AddListener(
-      kDoubleRewardEvent, [this](const kit::TweenEvent& e) { OnDoubleClick(e); });
   auto& bus = EventDispatcher::GetInstance().GetEventManagerInstance();
   mission::Listen(bus, EventStringEnum::OnVolumeChanged,
                   Listener<>::Bind(this, &GameController::AudioSourcesSoundChanged));
-  mission::Listen(bus, EventStringEnum::OnMusicChanged,
-                  Listener<>::Bind(this, &GameController::AudioSourcesMusicChanged));
   mission::Listen(bus, EventStringEnum::OnExplodePickUp,
                   Listener<bool>::Bind(this, &GameController::OnExplodePickUp));
-  mission::RaiseSensitivity(bus);
+  MissionController::OnEnable();
 }
 
 void GameController::OnDisable() {
   if (_showTimer) CancelInvoke(_showTimer);
   _showTimer = 0;
-  _reward.Settle(reward);  // a second deactivation never pays twice
-  kit::TweenEventDispatcher::Instance().RemoveListener(kDoubleRewardEvent, _doubleToken);
-  _doubleToken = 0;
+  MissionController::OnDisable();
   auto& bus = EventDispatcher::GetInstance().GetEventManagerInstance();
   mission::Unlisten(bus, EventStringEnum::OnVolumeChanged,
                     Listener<>::Bind(this, &GameController::AudioSourcesSoundChanged));
-  mission::Unlisten(bus, EventStringEnum::OnMusicChanged,
-                    Listener<>::Bind(this, &GameController::AudioSourcesMusicChanged));
   mission::Unlisten(bus, EventStringEnum::OnExplodePickUp,
                     Listener<bool>::Bind(this, &GameController::OnExplodePickUp));
 }
@@ -93,10 +73,6 @@ void GameController::LoadClips() {
   _clips.explode = mission::LoadClip(explodeAc);
   _clips.warnPickup = mission::LoadClip(warnPickup);
   _clips.complete = mission::LoadClip(c4Complete);
-}
-
-void GameController::Play(const mission::Clip& clip) const {
-  mission::PlayOnce(audioSource.get(), clip);
 }
 
 void GameController::Start() {
@@ -201,39 +177,6 @@ void GameController::OnEnemyDeath() {
 
 void GameController::OnFinish(bool success) { StartFinish(success); }
 
-void GameController::SetGameStatu(GameStatu s) {
-  curStatu = s;
-  PublishSessionStatus(s);
-}
-
-void GameController::PublishSessionStatus(GameStatu s) {
-  switch (s) {
-    case GameStatu::INGAME:
-      GameValue::staus = game::GameStatu::InGame;
-      break;
-    case GameStatu::SUCCESS:
-      GameValue::staus = game::GameStatu::Completed;
-      break;
-    case GameStatu::FAILD:
-      GameValue::staus = game::GameStatu::Failed;
-      break;
-    case GameStatu::INIT:
-      GameValue::staus = game::GameStatu::Init;
-      break;
-    default:
-      break;
-  }
-}
-
-void GameController::DelayTimeCallBack(float seconds, std::function<void()> callBack) {
-  StartCoroutine(DelayRoutine(seconds, std::move(callBack)));
-}
-
-void GameController::AudioSourcesMusicChanged() {
-  auto* am = AudioManager::Instance();
-  if (am && bgMusicSource) bgMusicSource->SetMute(!am->isMusicVolumeOn());
-}
-
 void GameController::AudioSourcesSoundChanged() {
   auto* am = AudioManager::Instance();
   if (!am) return;
@@ -248,14 +191,7 @@ void GameController::StartFinish(bool success) { StartCoroutine(OnFinishStep(suc
 engine::Routine GameController::OnFinishStep(bool success) {
   co_await engine::WaitForSeconds{endTime + 1.0f};
   if (bgMusicSource) bgMusicSource->Stop();
-  if (m_Player) m_Player->HidePlayer();
-  if (engine::Time::fixedDeltaTime() < 0.02f) engine::Time::SetFixedDeltaTime(0.02f);
-  if (engine::Time::timeScale() < 1.0f) engine::Time::SetTimeScale(1.0f);
-  UIFinish* finish = nullptr;
-  if (rt_Finish) {
-    rt_Finish->SetActive(true);
-    finish = rt_Finish->GetComponentInChildren<UIFinish>(true);
-  }
+  UIFinish* finish = OpenResults();
   if (rt_Pause) rt_Pause->SetActive(false);
   // Totals, progress and reward are one change: a game killed on the results window keeps
   // all of them or none.
@@ -263,29 +199,19 @@ engine::Routine GameController::OnFinishStep(bool success) {
   if (finish) finish->SetGameEndValue(success, totalGameTime - timeLeft);
   // Logged before the level advances: the event carries the level just played.
   RemoteConfigManager::LogLevelEvent();
-
-  auto& gc = GameConst::GetInstance();
-  if (success) {
-    auto& prefs = engine::Preferences::Current();
-    if (gc.currentMapLevel + 1 >= 6 && prefs.GetInt(kPassLevelFlag, 0) == 0) {
-      RemoteConfigManager::LogEvent("PassLevel_5");
-      prefs.SetInt(kPassLevelFlag, 1);
-    }
-    gc.currentMapLevel = std::min(gc.currentMapLevel + 1, GameConfig::eachMapLevelCount);
-    auto& archive = ArchiveData::GetInstance();
-    if (archive.GetMapLevel(gc.currentMapName) < gc.currentMapLevel)
-      archive.SetMapLevel(gc.currentMapName, gc.currentMapLevel);
-    Play(_clips.success);
-  } else {
-    Play(_clips.failed);
-  }
-  reward = (10 * (level / 5) + 1000) * enemiesCount;
-  _reward.Finish();
-  _reward.Settle(reward);
-  levelEnd.Commit();
-  if (finish) finish->SetReward(reward, false);
+  if (success) LogPassLevelOnce();
+  SettleOutcome(success, _clips.success, _clips.failed);
+  PayReward((10 * (level / 5) + 1000) * enemiesCount, levelEnd, finish);
   GameEndAdsDeal();
   RateUsDeal();
+}
+
+void GameController::LogPassLevelOnce() {
+  auto& prefs = engine::Preferences::Current();
+  if (GameConst::GetInstance().currentMapLevel + 1 >= 6 && prefs.GetInt(kPassLevelFlag, 0) == 0) {
+    RemoteConfigManager::LogEvent("PassLevel_5");
+    prefs.SetInt(kPassLevelFlag, 1);
+  }
 }
 
 void GameController::GameEndAdsDeal() {
@@ -298,15 +224,6 @@ void GameController::RateUsDeal() {
   if (ArchiveData::GetInstance().GetIsRateUsFiveStars()) return;
   if (once->isRatedUsBad) return;
   DelayTimeCallBack(0.1f, [] { RateUsManager::ShowRateUs(true); });
-}
-
-void GameController::OnDoubleClick(const kit::TweenEvent&) {
-  _reward.OfferDouble(engine::Ref<engine::Component>(this),
-                      [this](bool complete) { OnVedioComplete(complete); });
-}
-
-void GameController::OnVedioComplete(bool complete) {
-  if (complete) _reward.Double(reward, rt_Finish.get());
 }
 
 }  // namespace game

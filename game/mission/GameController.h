@@ -2,17 +2,14 @@
 // Runs one standard mission (enemy clearing, zombie waves or bomb defusal): the mission's
 // numbers from the level, the spawns, the clock, the end sequence, the reward and the
 // double-reward video.
-#include <cstdint>
-#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/res/ComponentRegistry.h"
 #include "game/mission/MissionAudio.h"
-#include "game/mission/MissionReward.h"
+#include "game/mission/MissionController.h"
 
 namespace engine {
 class Animator;
@@ -21,34 +18,21 @@ class Text;
 }  // namespace engine
 
 namespace kit {
-class PlayerController;
 class NpcAI;
-struct TweenEvent;
 }  // namespace kit
 
 namespace game {
 
-class AudioPlayer;
-
-class GameController : public engine::Component {
+// The status enumeration (GameController::GameStatu), the player, the results window, the
+// sound sources, the clock, activation and the double reward come from MissionController.
+class GameController : public MissionController {
   NF_COMPONENT(GameController)
  public:
-  enum class GameStatu : int32_t {
-    NONE = 0,
-    PENDING = 1,
-    INGAME = 2,
-    FAILD = 3,
-    SUCCESS = 4,
-    PAUSED = 5,
-    INIT = 6
-  };
-
   static GameController* instance;
 
   // Set by the level scene.
   bool isZombie = false;
   bool isExplodeType = false;
-  engine::Ref<kit::PlayerController> m_Player;
   float endTime = 0.0f;
   std::vector<engine::Ref<engine::GameObject>> way_groupEnamy;   // objects with WaypointGroup
   std::vector<engine::Ref<engine::GameObject>> way_groupPlayer;  // one per player spawn point
@@ -57,12 +41,8 @@ class GameController : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> enemiesSpwanPosition;
   std::vector<engine::Ref<engine::GameObject>> playerSpawnPosition;
   std::vector<engine::Ref<engine::GameObject>> pickUpList;
-  int totalGameTime = 90;
   engine::Ref<engine::GameObject> rt_Pause;
-  engine::Ref<engine::GameObject> rt_Finish;
   std::string ac_Start, ac_Success, ac_Failed;  // clip paths
-  engine::Ref<AudioPlayer> audioSource;
-  engine::Ref<AudioPlayer> bgMusicSource;
   // Bomb levels.
   std::string warnTime1, warnTime2, warnTime3, warnTime4, warnTime5;
   std::string explodeAc, warnPickup, c4Complete;
@@ -84,8 +64,6 @@ class GameController : public engine::Component {
   float enemyDamage = 0.0f;
   float playerHealth = 10.0f;
   int eachPerEnemy = 5;
-  int timeLeft = 0;
-  float gameTimeTicket = 0.0f;
   float gameSoundTicket = 0.0f;
   int liveEnamy = 0;
   int livePlayer = 0;
@@ -94,7 +72,6 @@ class GameController : public engine::Component {
   std::vector<int> unusedT;  // uses per enemy spawn point, same order
   std::vector<engine::Ref<engine::GameObject>> showEnemyList;
   std::vector<engine::Ref<engine::GameObject>> allEnemyList;
-  int reward = 0;
   glm::vec3 c4MapPo{0.0f};
   float c4TotalTime = 10.0f;
   bool isInC4 = false;
@@ -102,8 +79,6 @@ class GameController : public engine::Component {
   bool isC4Mapitem = false;
 
   // Queries.
-  GameStatu CurState() const { return curStatu; }
-  int GetTimeLeft() const { return timeLeft < 0 ? 0 : timeLeft; }
   std::string GetEnemyInfo() const { return std::to_string(liveEnamy); }
   std::string GetPlayerInfo() const { return std::to_string(livePlayer); }
   int GetLivePeople() const { return livePlayer; }
@@ -119,14 +94,7 @@ class GameController : public engine::Component {
   void OnEnemyDeath();
   void OnPlayerDeath() { --livePlayer; }
   void OnFinish(bool success);
-  void SetGameStatu(GameStatu s);
-  // Mirrors a mission status into the session status the pause handling reads.
-  static void PublishSessionStatus(GameStatu s);
-  void DelayTimeCallBack(float seconds, std::function<void()> callBack);
-  void AudioSourcesMusicChanged();
   void AudioSourcesSoundChanged();
-  void OnDoubleClick(const kit::TweenEvent& e);
-  void OnVedioComplete(bool complete);
 
   // Steps of the mission, public for the level scripts and tests.
   void InitGameInfo();
@@ -154,24 +122,21 @@ class GameController : public engine::Component {
   void OnDestroy() override;
 
  private:
-  GameStatu curStatu = GameStatu::NONE;
   // The end sequence; the status is set by the caller.
   void StartFinish(bool success);
   engine::Routine OnFinishStep(bool success);
   void ShowEnemyTick();
   void ExplodeBomb();
   void PlayBeep();
-  bool IsFinal() const { return curStatu == GameStatu::SUCCESS || curStatu == GameStatu::FAILD; }
   // A copy of a random template of `list` (the others are tried when it fails).
   engine::GameObject* CopyEnemy(const std::vector<std::string>& list);
   void AssignEnemyWay(kit::NpcAI* ai, int pointIndex);
   void AssignAllyWay(kit::NpcAI* ai);
-  void Play(const mission::Clip& clip) const;
+  // The first win of level 5 or higher logs "PassLevel_5", once per installation.
+  void LogPassLevelOnce();
   void LoadClips();
 
-  std::uint64_t _doubleToken = 0;
   engine::TimerId _showTimer = 0;
-  mission::MissionReward _reward;  // paid once, doubled once
   struct Clips {
     mission::Clip start, success, failed, warn[5], explode, warnPickup, complete;
   } _clips;

@@ -9,25 +9,17 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/res/FieldReader.h"
 #include "engine/res/Resources.h"
-#include "game/data/ArchiveData.h"
-#include "game/frame/EventDispatcher.h"
-#include "game/frame/EventStringEnum.h"
-#include "game/frame/GameConfig.h"
 #include "game/frame/GameConst.h"
 #include "game/frame/LoadingOnces.h"
 #include "game/hud/UIFinish.h"
 #include "game/mission/BigLevelData.h"
-#include "game/mission/MissionEvents.h"
 #include "game/mission/SpawnPoints.h"
-#include "game/services/AdIronSourcesManager.h"
-#include "game/ui/AudioManager.h"
 #include "game/ui/AudioPlayer.h"
 #include "kit/npc/CharacterDamage.h"
 #include "kit/npc/NpcAI.h"
 #include "kit/npc/WaypointGroup.h"
 #include "kit/shooter/CameraLook.h"
 #include "kit/shooter/PlayerController.h"
-#include "kit/tween/TweenEventDispatcher.h"
 
 namespace game {
 
@@ -35,11 +27,6 @@ GameControllerBigMap* GameControllerBigMap::Instance = nullptr;
 
 namespace {
 constexpr float kAirRangeBonus = 30.0f;
-
-engine::Routine DelayRoutine(float seconds, std::function<void()> callBack) {
-  co_await engine::WaitForSeconds{seconds};
-  if (callBack) callBack();
-}
 
 engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& list, int i) {
   return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].get()
@@ -72,25 +59,6 @@ void GameControllerBigMap::OnDestroy() {
 
 std::string GameControllerBigMap::GetEnemyInfo() const {
   return std::to_string(enemiesCount - enemyDeathCounter) + "/" + std::to_string(enemiesCount);
-}
-
-void GameControllerBigMap::OnEnable() {
-  if (AudioManager::Instance()) AudioSourcesMusicChanged();
-  _doubleToken = kit::TweenEventDispatcher::Instance().AddListener(
-      kDoubleRewardEvent, [this](const kit::TweenEvent& e) { OnDoubleClick(e); });
-  auto& bus = EventDispatcher::GetInstance().GetEventManagerInstance();
-  mission::Listen(bus, EventStringEnum::OnMusicChanged,
-                  Listener<>::Bind(this, &GameControllerBigMap::AudioSourcesMusicChanged));
-  mission::RaiseSensitivity(bus);
-}
-
-void GameControllerBigMap::OnDisable() {
-  _reward.Settle(reward);  // a second deactivation never pays twice
-  kit::TweenEventDispatcher::Instance().RemoveListener(kDoubleRewardEvent, _doubleToken);
-  _doubleToken = 0;
-  auto& bus = EventDispatcher::GetInstance().GetEventManagerInstance();
-  mission::Unlisten(bus, EventStringEnum::OnMusicChanged,
-                    Listener<>::Bind(this, &GameControllerBigMap::AudioSourcesMusicChanged));
 }
 
 void GameControllerBigMap::ChooseArea() {
@@ -143,7 +111,7 @@ void GameControllerBigMap::Start() {
   enemyHealth = l <= 5 ? 20.0f * l - 100.0f : (l < 15 ? 0.0f : 5.0f * l - 75.0f);
   timeLeft = totalGameTime;
   SetGameStatu(GameStatu::INGAME);
-  mission::PlayOnce(audioSource.get(), _start);
+  Play(_start);
   eachPerEnemy = l < 3 ? l + 4 : l / 10 + 6;
   DelayTimeCallBack(2.0f, [this] { SpawnEnemy(); });
   if (!pickUpList.empty()) {
@@ -242,61 +210,18 @@ void GameControllerBigMap::OnEnemyDeath() {
 
 void GameControllerBigMap::OnFinish(bool success) { StartFinish(success); }
 
-void GameControllerBigMap::SetGameStatu(GameStatu s) {
-  curStatu = s;
-  GameController::PublishSessionStatus(s);
-}
-
-void GameControllerBigMap::DelayTimeCallBack(float seconds, std::function<void()> callBack) {
-  StartCoroutine(DelayRoutine(seconds, std::move(callBack)));
-}
-
-void GameControllerBigMap::AudioSourcesMusicChanged() {
-  auto* am = AudioManager::Instance();
-  if (am && bgMusicSource) bgMusicSource->SetMute(!am->isMusicVolumeOn());
-}
-
 void GameControllerBigMap::StartFinish(bool success) { StartCoroutine(OnFinishStep(success)); }
 
 engine::Routine GameControllerBigMap::OnFinishStep(bool success) {
   co_await engine::WaitForSeconds{1.0f};
   if (playerAssitObject) playerAssitObject->SetActive(false);
-  if (m_Player) m_Player->HidePlayer();
-  if (engine::Time::fixedDeltaTime() < 0.02f) engine::Time::SetFixedDeltaTime(0.02f);
-  if (engine::Time::timeScale() < 1.0f) engine::Time::SetTimeScale(1.0f);
-  UIFinish* finish = nullptr;
-  if (rt_Finish) {
-    rt_Finish->SetActive(true);
-    finish = rt_Finish->GetComponentInChildren<UIFinish>(true);
-  }
+  UIFinish* finish = OpenResults();
   // Totals, progress and reward are one change.
   engine::PrefsTransaction levelEnd;
   if (finish) finish->SetGameEndValue(success, totalGameTime - timeLeft);
-  if (success) {
-    auto& gc = GameConst::GetInstance();
-    gc.currentMapLevel = std::min(gc.currentMapLevel + 1, GameConfig::eachMapLevelCount);
-    auto& archive = ArchiveData::GetInstance();
-    if (archive.GetMapLevel(gc.currentMapName) < gc.currentMapLevel)
-      archive.SetMapLevel(gc.currentMapName, gc.currentMapLevel);
-    mission::PlayOnce(audioSource.get(), _success);
-  } else {
-    mission::PlayOnce(audioSource.get(), _failed);
-  }
-  reward = 50 * enemyDeathCounter;
-  _reward.Finish();
-  _reward.Settle(reward);
-  levelEnd.Commit();
-  if (finish) finish->SetReward(reward, false);
+  SettleOutcome(success, _success, _failed);
+  PayReward(50 * enemyDeathCounter, levelEnd, finish);
   if (auto* once = LoadingOnces::Instance()) ++once->playTimes;
-}
-
-void GameControllerBigMap::OnDoubleClick(const kit::TweenEvent&) {
-  _reward.OfferDouble(engine::Ref<engine::Component>(this),
-                      [this](bool complete) { OnVedioComplete(complete); });
-}
-
-void GameControllerBigMap::OnVedioComplete(bool complete) {
-  if (complete) _reward.Double(reward, rt_Finish.get());
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/res/ComponentRegistry.h"
@@ -39,9 +40,15 @@ class PlayGamesServicesManager : public engine::Component {
   void ReportTotalHighHeadShot(int total);
   void ShowNativeLeaderboardUI();
 
+  // Takes the account's name, then merges the saved game's record (the newer version wins; an
+  // empty slot gets this device's copy). The slot keeps the name the platform gives it.
   void LoadFromCloud();
+  // Uploads this device's record; the first success marks the device in "SavedPlayerData".
+  // A save under way finishes even when the manager goes.
   void SaveToCloud();
 
+  // Each stores the change, raises the record's version (not the head icon) and triggers
+  // "On_OnSelfInfoChanged". UpdateDisplayName fits the name first (FitDisplayName).
   void SetSelfName(const std::string& name);
   void UpdateDisplayName(const std::string& name, bool unused = false);
   void ChangeHeadIconIndex(int index);
@@ -49,6 +56,10 @@ class PlayGamesServicesManager : public engine::Component {
   const std::string& AutoSaveName() const { return _autoSaveName; }
 
  private:
+  void OnSavedGameOpenedForLoad(sdk::GamesStatus status, const sdk::SavedGameMetadata& game);
+  static void OnSavedGameRead(const std::vector<std::uint8_t>& bytes);
+  static void OnSavedGameOpenedForSave(sdk::GamesStatus status, const sdk::SavedGameMetadata& game);
+
   std::string _autoSaveName = "Autosaved";
   bool _authenticating = false;
   bool _isPlayGamesSupported = false;

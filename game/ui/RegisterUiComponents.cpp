@@ -5,7 +5,7 @@
 #include "game/ui/AudioPlayer.h"
 #include "game/ui/GameUIRoot.h"
 #include "game/ui/GameUtility.h"
-#include "game/ui/LanguageText.h"
+#include "game/ui/LocalizedText.h"
 #include "game/ui/Tips.h"
 #include "game/ui/UIAdaptation.h"
 #include "game/ui/UIBaseWindow.h"
@@ -25,7 +25,7 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<AudioManager>({"AudioSource_Music", "AudioSource_Sound"});
   ComponentRegistry::Register<GameUtility>();
   ComponentRegistry::Register<Tips>({"Text_Content"});
-  ComponentRegistry::Register<LanguageText>();
+  ComponentRegistry::Register<LocalizedText>();
 }
 
 }  // namespace game

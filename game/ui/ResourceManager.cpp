@@ -147,9 +147,23 @@ std::string ResourceManager::GetLeaderBoardTitleImg(bool isHeadShot) {
                      (isHeadShot ? "HeadShot" : "Kill"));
 }
 
+std::string ResourceManager::HeadSpritePath(int index) {
+  if (index <= 0) return "HeadSprite/UnKnown/Unknown";
+  // Two digits, so that the name order of the folder is the number order the picker uses.
+  std::string number = std::to_string(index);
+  if (number.size() < 2) number.insert(0, "0");
+  return "HeadSprite/HeadSprites/HeadSprite" + number;
+}
+
 std::string ResourceManager::GetHeadSprite(int index) {
-  if (index > 0) return LoadPicture("HeadSprite/HeadSprites/HeadSprite" + std::to_string(index));
-  return LoadPicture("HeadSprite/UnKnown/Unknown");
+  const std::string path = HeadSpritePath(index);
+  // A stored index can come from another device's record: an unknown number shows the
+  // unknown head rather than nothing.
+  if (index > 0 && !Resources::Locate(path, ResourceKind::Any)) {
+    engine::Log::Warning("no head picture " + std::to_string(index) + ", the unknown head instead");
+    return LoadPicture(HeadSpritePath(0));
+  }
+  return LoadPicture(path);
 }
 
 std::vector<std::string> ResourceManager::GetHeadSprites() {

@@ -32,8 +32,10 @@ class ResourceManager {
   // Medal of a leaderboard rank; ranks outside 1..3 take the nearest medal.
   std::string GetLeaderBoardRankIMg(int rank);
   std::string GetLeaderBoardTitleImg(bool isHeadShot);
-  // Head icon `index` (from 1); 0 or less is the unknown head.
+  // Head icon `index` (from 1); 0 or less, or a number without a picture, is the unknown head.
   std::string GetHeadSprite(int index);
+  // Where head `index` lives: "HeadSprite/HeadSprites/HeadSprite07" (two digits at least).
+  static std::string HeadSpritePath(int index);
   std::vector<std::string> GetHeadSprites();
   // Country codes that have a flag, kept after the first non-empty load.
   const std::vector<std::string>& GetCountryCodeList();

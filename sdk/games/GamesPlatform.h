@@ -93,6 +93,9 @@ class GamesPlatform {
   virtual void ReadBinaryData(const SavedGameMetadata& game, ReadCallback done) = 0;
   virtual void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update,
                             const std::vector<std::uint8_t>& bytes, CommitCallback done) = 0;
+
+  // Requests made whose answers have not been handed out yet (scripts wait for them).
+  virtual bool HasPendingAnswers() const { return false; }
 };
 
 }  // namespace sdk

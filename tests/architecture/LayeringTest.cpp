@@ -57,7 +57,7 @@ const std::vector<LibraryRule>& LibraryRules() {
        {"btBulletDynamicsCommon.h", "btBulletCollisionCommon.h", "LinearMath/", "BulletCollision/",
         "BulletDynamics/", "bullet/"},
        {"engine/physics/"}},
-      {"SQLite", {"sqlite3"}, {"engine/prefs/", "tests/"}},
+      {"SQLite", {"sqlite3"}, {"engine/prefs/", "sdk/games/", "tests/"}},
       {"FreeType", {"ft2build.h", "freetype/", "freetype2/"}, {"engine/text/"}},
   };
   return rules;

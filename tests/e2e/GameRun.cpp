@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +53,11 @@ GameRun RunGame(const std::string& scriptText, std::vector<std::string> args,
     std::ofstream(script) << scriptText;
     argv.push_back("--script");
     argv.push_back(script);
+  }
+  // The games service's cloud stays inside the run's folder unless the test names one.
+  if (std::find(args.begin(), args.end(), "--cloud") == args.end()) {
+    argv.push_back("--cloud");
+    argv.push_back(work + "/cloud");
   }
   argv.insert(argv.end(), args.begin(), args.end());
 

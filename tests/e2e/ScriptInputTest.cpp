@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "BuildPaths.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempDir.h"
@@ -46,8 +48,9 @@ TEST(ScriptInput, AClosedConsoleDoesNotEndTheGame) {
     dup2(pipefd[1], 2);
     close(pipefd[0]);
     close(pipefd[1]);
-    execl(NF_GAME_BINARY, NF_GAME_BINARY, "--headless", "--data-dir", dir.Path().c_str(),
-          "--fixed-step", "0.02", "--quit-after", "1", static_cast<char*>(nullptr));
+    const std::string cloud = (dir / "cloud").string();
+    execl(NF_GAME_BINARY, NF_GAME_BINARY, "--headless", "--data-dir", dir.Path().c_str(), "--cloud",
+          cloud.c_str(), "--fixed-step", "0.02", "--quit-after", "1", static_cast<char*>(nullptr));
     _exit(127);
   }
   // As `| head -0` does: the reader is gone before the game writes its first line.

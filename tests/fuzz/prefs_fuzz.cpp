@@ -191,37 +191,77 @@ void CheckReads(const engine::Preferences& prefs, const std::map<std::string, Ro
   }
 }
 
-// Whatever was read, what the game writes next is what it reads back.
-void CheckWrites(engine::Preferences& prefs, const std::vector<Row>& rows) {
-  std::size_t n = 0;
-  for (const Row& row : rows) {
-    if (!row.key || ++n > 4) break;
-    const std::string& key = *row.key;
-    switch (row.value.kind) {
-      case Value::Int: {
-        const int value = static_cast<int>(row.value.i);
-        prefs.SetInt(key, value);
-        Check(prefs.GetInt(key, value ^ 1) == value, "SetInt reads back");
-        break;
-      }
-      case Value::Float: {
-        const float value = static_cast<float>(row.value.f);
-        prefs.SetFloat(key, value);
-        const float back = prefs.GetFloat(key, kDefaultFloat);
-        Check(std::isnan(value) || back == value, "SetFloat reads back");
-        break;
-      }
-      case Value::Text:
-      case Value::Blob:
-        prefs.SetString(key, row.value.bytes);
-        Check(prefs.GetString(key, "default") == row.value.bytes, "SetString reads back");
-        break;
-      case Value::Null:
-        prefs.DeleteKey(key);
-        Check(!prefs.HasKey(key), "a deleted key is gone");
-        break;
-    }
+// What a key reads as, by every type at once.
+struct Reading {
+  bool has = false;
+  int i = 0;
+  float f = 0;
+  std::string s;
+  bool operator==(const Reading& o) const {
+    return has == o.has && i == o.i && s == o.s && (f == o.f || (std::isnan(f) && std::isnan(o.f)));
   }
+};
+
+Reading Read(const engine::Preferences& prefs, const std::string& key) {
+  return {prefs.HasKey(key), prefs.GetInt(key, kDefaultInt), prefs.GetFloat(key, kDefaultFloat),
+          prefs.GetString(key, "default")};
+}
+
+// Writes a few rows the game's way and checks each reads back at once.
+void Write(engine::Preferences& prefs, const std::string& key, const Value& v) {
+  switch (v.kind) {
+    case Value::Int: {
+      const int value = static_cast<int>(v.i);
+      prefs.SetInt(key, value);
+      Check(prefs.GetInt(key, value ^ 1) == value, "SetInt reads back");
+      break;
+    }
+    case Value::Float: {
+      const float value = static_cast<float>(v.f);
+      const Reading before = Read(prefs, key);
+      prefs.SetFloat(key, value);
+      if (std::isnan(value)) {
+        Check(Read(prefs, key) == before, "a refused NaN leaves the key as it was");
+      } else {
+        Check(prefs.GetFloat(key, kDefaultFloat) == value, "SetFloat reads back");
+      }
+      break;
+    }
+    case Value::Text:
+    case Value::Blob:
+      prefs.SetString(key, v.bytes);
+      Check(prefs.GetString(key, "default") == v.bytes, "SetString reads back");
+      break;
+    case Value::Null:
+      prefs.DeleteKey(key);
+      Check(!prefs.HasKey(key), "a deleted key is gone");
+      break;
+  }
+}
+
+// Whatever was read, what the game writes next is what it reads back: plainly, in a
+// transaction that commits (all of it stays), or in one cut short (none of it stays).
+void CheckWrites(engine::Preferences& prefs, const std::vector<Row>& rows) {
+  std::vector<const Row*> writes;
+  for (const Row& row : rows)
+    if (row.key && writes.size() < 4) writes.push_back(&row);
+  const int mode = static_cast<int>(rows.size() % 3);
+  if (mode == 0) {
+    for (const Row* row : writes) Write(prefs, *row->key, row->value);
+    return;
+  }
+  std::map<std::string, Reading> before;
+  for (const Row* row : writes) before.emplace(*row->key, Read(prefs, *row->key));
+  std::map<std::string, Reading> after;
+  {
+    engine::PrefsTransaction transaction(prefs);
+    for (const Row* row : writes) Write(prefs, *row->key, row->value);
+    for (const Row* row : writes) after[*row->key] = Read(prefs, *row->key);
+    if (mode == 1) Check(transaction.Commit(), "a transaction commits");
+  }
+  for (const auto& [key, reading] : mode == 1 ? after : before)
+    Check(Read(prefs, key) == reading, mode == 1 ? "a committed transaction keeps every write"
+                                                 : "a transaction cut short keeps no write");
 }
 
 void FuzzRows(const std::string& path, std::string_view text) {

@@ -20,19 +20,24 @@
 #include "game/frame/GameConst.h"
 #include "game/frame/GameManager.h"
 #include "game/mission/ShooterBridge.h"
-#include "game/services/GamesServices.h"
+#include "game/services/PlayGamesServicesManager.h"
 #include "kit/npc/NpcAI.h"
 #include "kit/npc/NpcRegistry.h"
 #include "kit/shooter/ShooterHost.h"
 #include "kit/tween/TweenEventDispatcher.h"
+#include "sdk/games/Games.h"
 #include "sdk/localization/Localization.h"
+#include "tests/support/FakeGamesPlatform.h"
 
 namespace {
 
-// Installed by the test below; kept for the whole run, so nothing dangles.
-struct SignedInServices : game::GamesServices {
-  bool Authenticated() override { return true; }
-} g_signedIn;
+// Installed by the test below; kept for the whole run, so nothing dangles. It never answers
+// anything, so it holds no frame hook at exit.
+testsupport::FakeGamesPlatform& SignedInPlatform() {
+  static testsupport::FakeGamesPlatform platform;
+  platform.signedIn = true;
+  return platform;
+}
 
 void Nothing() {}
 
@@ -48,7 +53,8 @@ float FirstDraw() {
 void LeaveStateBehind() {
   game::InstallShooterHost();
   engine::GameObject::Create("Soldier")->AddComponent<kit::NpcAI>();
-  game::GamesServices::Set(&g_signedIn);
+  sdk::Games::SetCurrent(&SignedInPlatform());
+  engine::GameObject::Create("Games")->AddComponent<game::PlayGamesServicesManager>();
   engine::ComponentRegistry::Register<game::GameManager>();
   engine::SetLayerName(30, "Water");
   engine::Preferences::Current().SetInt("left", 1);
@@ -70,7 +76,8 @@ void ExpectStartState() {
   EXPECT_TRUE(kit::ShooterHost::Get().SoundOn()) << "the kit's default host";
   EXPECT_EQ(engine::GameObject::Find("Soldier"), nullptr);
   EXPECT_TRUE(kit::NpcRegistry::Instance().Alive().empty());
-  EXPECT_FALSE(game::GamesServices::Get().Authenticated());
+  EXPECT_FALSE(sdk::Games::Current().IsAuthenticated());
+  EXPECT_EQ(game::PlayGamesServicesManager::Instance(), nullptr);
   EXPECT_EQ(engine::ComponentRegistry::Find("GameManager"), nullptr);
   EXPECT_EQ(engine::LayerName(30), "");
   EXPECT_FALSE(engine::Preferences::Current().HasKey("left"));

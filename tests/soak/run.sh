@@ -75,7 +75,7 @@ run_game() {
   : >"$WORK/run.log"
   start=$(now_us)
   "$GAME" --headless --fixed-step 0.0166667 --seed $((SEED + run)) --data-dir "$DATA" \
-      --log "$WORK/run.log" "$@" >"$WORK/run.out" 2>&1 &
+      --cloud "$WORK/cloud" --log "$WORK/run.log" "$@" >"$WORK/run.out" 2>&1 &
   game_pid=$!
   if [ "$after" -gt 0 ]; then
     sleep_us "$after"

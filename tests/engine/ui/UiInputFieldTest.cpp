@@ -56,6 +56,12 @@ TEST_F(UiInputFieldTest, CharacterLimitCountsCharactersNotBytes) {
   EXPECT_FALSE(hint->activeSelf());
   field->SetText("一二三四五六七");
   EXPECT_EQ(field->text(), "一二三四五");
+  // Emptied by code: the value, its text and the listeners all see the empty name.
+  field->SetText("");
+  EXPECT_EQ(field->text(), "");
+  EXPECT_EQ(text->text, "");
+  EXPECT_EQ(values.back(), "");
+  EXPECT_TRUE(hint->activeSelf());
 }
 
 TEST_F(UiInputFieldTest, CompositionShowsButStaysOutOfTheValueUntilCommitted) {

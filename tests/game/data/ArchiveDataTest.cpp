@@ -172,7 +172,7 @@ TEST_F(ArchiveDataTest, UseMoneyStoresAnnouncesAndRaisesVersion) {
 // saved.
 TEST_F(ArchiveDataTest, UseMoneySurvivesAFaultyListener) {
   auto& bus = EventDispatcher::GetInstance().GetEventManagerInstance();
-  Listener<std::string> wrong([](std::string) {}, this, 2);
+  Listener<std::string> wrong([](const std::string&) {}, this, 2);
   bus.AddEventListener<std::string>(EventStringEnum::OnMoneyNumChanged, wrong);
   _cleanups.push_back([&bus, wrong] {
     bus.RemoveEventListener<std::string>(EventStringEnum::OnMoneyNumChanged, wrong);
@@ -226,18 +226,24 @@ TEST_F(ArchiveDataTest, SwitchesReadOnOnlyForOne) {
   }
 }
 
-TEST_F(ArchiveDataTest, DefaultNameIsDrawnAnewUntilSaved) {
-  std::set<std::string> names;
-  for (int i = 0; i < 30; ++i) {
-    const std::string name = _archive.GetSelfName();
-    ASSERT_EQ(name.rfind("Player", 0), 0u) << name;
-    const int number = std::stoi(name.substr(6));
-    EXPECT_GE(number, 1000);
-    EXPECT_LE(number, 9998);
-    names.insert(name);
+TEST_F(ArchiveDataTest, DefaultNameIsDrawnOnceAndSaved) {
+  const std::string name = _archive.GetSelfName();
+  ASSERT_EQ(name.rfind("Player", 0), 0u) << name;
+  const int number = std::stoi(name.substr(6));
+  EXPECT_GE(number, 1000);
+  EXPECT_LE(number, 9998);
+  EXPECT_EQ(_prefs.GetString("SelfName"), name) << "the first read saves what it drew";
+  for (int i = 0; i < 30; ++i) ASSERT_EQ(_archive.GetSelfName(), name);
+
+  // A read inside an action that is then undone loses the saved name, not the name itself.
+  _prefs.DeleteKey("SelfName");
+  {
+    engine::PrefsTransaction undone(_prefs);
+    EXPECT_EQ(_archive.GetSelfName(), name);
   }
-  EXPECT_GT(names.size(), 1u);
-  EXPECT_FALSE(_prefs.HasKey("SelfName"));  // reading must not save a name
+  EXPECT_FALSE(_prefs.HasKey("SelfName"));
+  EXPECT_EQ(_archive.GetSelfName(), name);
+  EXPECT_EQ(_prefs.GetString("SelfName"), name);
 
   _archive.SetSelfName("Player4242");
   EXPECT_EQ(_archive.GetSelfName(), "Player4242");

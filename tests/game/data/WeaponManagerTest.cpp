@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/data/ArchiveData.h"
 #include "game/data/WeaponManager.h"
-#include "game/services/GamesServices.h"
+#include "tests/support/SignedInGames.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -69,16 +69,12 @@ TEST_F(WeaponManagerTest, FirstStoreStaysTheInstanceAndUploadNeedsTheService) {
   auto* first = MakeStore();
   MakeStore();
   EXPECT_EQ(game::WeaponManager::Instance(), first);
-  struct Counting : game::GamesServices {
-    int uploads = 0;
-    void SaveToCloud() override { ++uploads; }
-  } services;
-  int& uploads = services.uploads;
-  game::GamesServices::Set(&services);
+  first->Save2File(true);  // no games services: saved locally, nothing else
+  testsupport::SignedInGames games;
   first->Save2File(true);
   first->Save2File(false);
-  game::GamesServices::Set(nullptr);
-  EXPECT_EQ(uploads, 1);
+  EXPECT_EQ(games.Uploads(), 1);
+  Clean();  // the manager goes before its platform
 }
 
 TEST_F(WeaponManagerTest, RealCatalogueLoadsFromContent) {

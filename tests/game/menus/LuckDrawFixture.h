@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "game/menus/LuckDrawPlane.h"
 #include "game/ui/UIMainController.h"
 #include "tests/game/menus/ShopTestFixture.h"
+#include "tests/support/SignedInGames.h"
 #include "tests/support/WorldFixture.h"
 
 namespace game::testutil {
@@ -47,13 +49,12 @@ class LuckDrawTest : public testsupport::WorldFixture {
     engine::SceneManager::SetBuildList(app::GameApp::BuildList());
     engine::SceneManager::SetBuilder(engine::BuildSceneFromFile);
     FakeAds::Install();
-    GamesServices::Set(&services);
+    games = std::make_unique<testsupport::SignedInGames>();
     SetLocalDate(2024, 3, 5);
   }
   void TearDown() override {
     FakeAds::Remove();
-    GamesServices::Set(nullptr);
-    WorldFixture::TearDown();
+    WorldFixture::TearDown();  // the games manager goes with the world, then its platform
   }
 
   // The weapon store as the splash leaves it, then the menu scene.
@@ -110,7 +111,8 @@ class LuckDrawTest : public testsupport::WorldFixture {
     return false;
   }
 
-  CountingGamesServices services;
+  // A signed-in player: a gun won is uploaded (the manager survives scene loads).
+  std::unique_ptr<testsupport::SignedInGames> games;
   LuckDrawPlane* plane = nullptr;
   LuckDraw* wheel = nullptr;
 };

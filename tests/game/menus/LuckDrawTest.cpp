@@ -335,7 +335,8 @@ TEST_F(LuckDrawWindowTest, EachKindOfPrizeIsPaidThenShown) {
     SCOPED_TRACE(row.why);
     engine::World::Instance().Reset();
     prefs->DeleteAll();
-    services.uploads = 0;
+    games.reset();
+    games = std::make_unique<testsupport::SignedInGames>();
     auto& archive = ArchiveData::GetInstance();
     archive.SetPlayerMoney(100);
     OpenMenu();
@@ -358,7 +359,8 @@ TEST_F(LuckDrawWindowTest, EachKindOfPrizeIsPaidThenShown) {
     const std::string ownership = engine::Preferences::Current().GetString("weapon", "");
     ASSERT_GT(ownership.size(), 2u);
     EXPECT_EQ(ownership[2], gun ? '1' : '0') << ownership;
-    EXPECT_EQ(services.uploads, gun ? 1 : 0);
+    Frames(2);  // the upload is answered in a later frame
+    EXPECT_EQ(games->Uploads(), gun ? 1 : 0);
     // Shown once the wheel has stopped and the prize blinked.
     ASSERT_TRUE(RunToReceived());
     auto* panel = Find("RecieveReward");

@@ -15,7 +15,6 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/LoadingOnces.h"
 #include "game/menus/ShopPlane.h"
-#include "game/services/GamesServices.h"
 #include "tests/game/menus/ShopTestFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -189,14 +188,14 @@ TEST_F(ShopPlaneTest, ExactlyEnoughCoinsBuysTheGunAndSavesOwnershipWithUpload) {
   EXPECT_TRUE(store->weapons[2].owned);
   EXPECT_FALSE(Shown("Button_Buy"));
   EXPECT_EQ(engine::Preferences::Current().GetString(WeaponManager::kOwnershipKey, ""), "11100");
-  EXPECT_EQ(uploads, 1);
+  EXPECT_EQ(Uploads(), 1);
   EXPECT_EQ(LastToast(), "");
 
   // Owned now: another press neither charges nor saves.
   archive.SetPlayerMoney(1000);
   shop->OnClickBuyGunBtn();
   EXPECT_EQ(archive.GetPlayerMoney(), 1000);
-  EXPECT_EQ(uploads, 1);
+  EXPECT_EQ(Uploads(), 1);
 }
 
 // A store file in a folder of its own.
@@ -229,11 +228,9 @@ TEST_F(ShopPlaneTest, AGunPurchaseCutShortSavesAllOfItOrNothing) {
     if (child == 0) {
       engine::Preferences childPrefs(file.path);
       engine::Preferences::SetCurrent(&childPrefs);
-      // The upload is the last step of Save2File, after the ownership record is written.
-      struct DiesUploading : GamesServices {
-        void SaveToCloud() override { _exit(0); }
-      } dies;
-      if (killed) GamesServices::Set(&dies);
+      // The upload is the last step of Save2File, after the ownership record is written: the
+      // cloud save dies as it opens the saved game.
+      if (killed) games->platform.onOpen = [] { _exit(0); };
       Buy();
       _exit(0);  // no destructor runs, as under kill -9
     }
@@ -287,7 +284,7 @@ TEST_F(ShopPlaneTest, TooFewCoinsRaisesTheToastInTheGameLanguageAndBuysNothing) 
   EXPECT_EQ(archive.GetPlayerMoney(), 299);
   EXPECT_FALSE(store->weapons[2].owned);
   EXPECT_EQ(engine::Preferences::Current().GetString("weapon", ""), before);
-  EXPECT_EQ(uploads, 0);
+  EXPECT_EQ(Uploads(), 0);
 
   archive.SetPlayerMoney(99);  // packs too
   archive.SetGrenadeNum(0);

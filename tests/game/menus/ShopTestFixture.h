@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,10 @@
 #include "game/menus/ShopAds.h"
 #include "game/menus/ShopPlane.h"
 #include "game/menus/TryWeaponPlane.h"
-#include "game/services/GamesServices.h"
 #include "game/ui/GameUtility.h"
 #include "game/ui/RegisterUiComponents.h"
 #include "game/ui/Tips.h"
+#include "tests/support/SignedInGames.h"
 #include "tests/support/WorldFixture.h"
 
 namespace game::testutil {
@@ -38,12 +39,6 @@ class FakeWeaponHolder : public IWeaponHolder {
   void SetWeaponUsable(int id, bool usable) override {
     calls.push_back("Usable:" + std::to_string(id) + (usable ? "" : ":off"));
   }
-};
-
-// Counts the uploads asked of the games services.
-struct CountingGamesServices : GamesServices {
-  int uploads = 0;
-  void SaveToCloud() override { ++uploads; }
 };
 
 // The ad manager as the panels see it: a load flag and the last unanswered request.
@@ -109,7 +104,7 @@ class ShopTest : public testsupport::WorldFixture {
     ComponentRegistry::Register<TryWeaponPlane>(TryWeaponPlane::RequiredChildren());
     FakeAds::Install();
     IWeaponHolder::SetStandIn(&holder);
-    GamesServices::Set(&services);
+    games = std::make_unique<testsupport::SignedInGames>();
     canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
   }
@@ -117,8 +112,8 @@ class ShopTest : public testsupport::WorldFixture {
     FakeAds::Remove();
     // Both go with the fixture.
     IWeaponHolder::SetStandIn(nullptr);
-    GamesServices::Set(nullptr);
-    WorldFixture::TearDown();
+    WorldFixture::TearDown();  // the games manager goes with the world, then its platform
+    games.reset();
   }
 
   // Five items: two starting guns, a gun for sale, the grenade and the medical-kit packs.
@@ -152,8 +147,10 @@ class ShopTest : public testsupport::WorldFixture {
   }
 
   FakeWeaponHolder holder;
-  CountingGamesServices services;
-  int& uploads = services.uploads;
+  // Cloud saves the shop asked for.
+  int Uploads() const { return games->Uploads(); }
+
+  std::unique_ptr<testsupport::SignedInGames> games;
   engine::GameObject* canvas = nullptr;
 };
 

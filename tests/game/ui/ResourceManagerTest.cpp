@@ -31,7 +31,7 @@ class ResourceManagerTest : public testutil::UiTest {
 
 TEST_F(ResourceManagerTest, RankMedalsAndHeadIconsUseTheirClampedPaths) {
   for (int r = 1; r <= 3; ++r) Picture("LeaderBoard/Rank/Rank" + std::to_string(r));
-  Picture("HeadSprite/HeadSprites/HeadSprite1");
+  Picture("HeadSprite/HeadSprites/HeadSprite01");
   Picture("HeadSprite/HeadSprites/HeadSprite12");
   Picture("HeadSprite/UnKnown/Unknown");
   struct Case {
@@ -43,13 +43,15 @@ TEST_F(ResourceManagerTest, RankMedalsAndHeadIconsUseTheirClampedPaths) {
       {"rank -5", rm.GetLeaderBoardRankIMg(-5), "LeaderBoard/Rank/Rank1"},
       {"rank 2", rm.GetLeaderBoardRankIMg(2), "LeaderBoard/Rank/Rank2"},
       {"rank 7", rm.GetLeaderBoardRankIMg(7), "LeaderBoard/Rank/Rank3"},
-      {"head 1", rm.GetHeadSprite(1), "HeadSprite/HeadSprites/HeadSprite1"},
+      {"head 1", rm.GetHeadSprite(1), "HeadSprite/HeadSprites/HeadSprite01"},
       {"head 12", rm.GetHeadSprite(12), "HeadSprite/HeadSprites/HeadSprite12"},
       {"head 0", rm.GetHeadSprite(0), "HeadSprite/UnKnown/Unknown"},
       {"head -1", rm.GetHeadSprite(-1), "HeadSprite/UnKnown/Unknown"},
+      {"head 40, no such picture", rm.GetHeadSprite(40), "HeadSprite/UnKnown/Unknown"},
   };
   for (auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
   EXPECT_TRUE(log.Errors().empty());
+  EXPECT_EQ(log.Warnings().size(), 1u) << "the missing head 40";
 }
 
 TEST_F(ResourceManagerTest, HolderTemplatesGiveTheirPictureAndMissingOnesGiveNothing) {

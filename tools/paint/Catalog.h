@@ -1,0 +1,35 @@
+#pragma once
+// Every picture the painter makes: where it goes under the output folder, its name and the
+// recipe that paints it. Names of numbered pictures carry two digits, so that sorting them by
+// name keeps them in number order.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/paint/Canvas.h"
+
+namespace tools::paint {
+
+struct Picture {
+  std::string folder;  // "HeadSprite/HeadSprites"
+  std::string name;    // file name without ".png"
+  std::function<Canvas()> paint;
+};
+
+const std::vector<Picture>& Pictures();
+
+// How many numbered head pictures there are, and head number n (1-based) painted.
+int HeadCount();
+Canvas PaintHead(int number);
+Canvas PaintUnknownHead();
+
+Canvas PaintRankMedal(int rank);  // 1 gold, 2 silver, 3 bronze
+Canvas PaintHeadShotTitle();
+Canvas PaintKillTitle();
+Canvas PaintSpinner();
+Canvas PaintPencil();
+
+// Writes every picture under `outDir`; false when one could not be written.
+bool PaintAll(const std::string& outDir);
+
+}  // namespace tools::paint

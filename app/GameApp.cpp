@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <thread>
 
 #include "app/Frontend.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/prefs/Preferences.h"
@@ -80,6 +83,26 @@ std::string GameApp::ScriptHelp() {
          script.HelpText();
 }
 
+void GameApp::SetWallClock(const Options& o) {
+  if (!o.timezone.empty()) engine::WallClock::SetTimeZone(o.timezone);
+  engine::WallClock::SetOffsetSeconds(o.clockOffset);
+  if (o.timezone.empty() && o.clockOffset == 0) return;
+  engine::Log::Info("wall clock: " + DescribeWallClock());
+}
+
+std::string GameApp::DescribeWallClock() {
+  const auto now = engine::WallClock::Now();
+  const std::tm local = engine::WallClock::Local(now);
+  char when[32];
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
+  const long offset = engine::WallClock::UtcOffsetSeconds(now);
+  char zone[48];
+  std::snprintf(zone, sizeof zone, "UTC%c%02ld:%02ld", offset < 0 ? '-' : '+',
+                std::labs(offset) / 3600, std::labs(offset) / 60 % 60);
+  return std::string(when) + " " + zone + " (offset " +
+         std::to_string(engine::WallClock::OffsetSeconds()) + " s)";
+}
+
 void GameApp::InstallGamesPlatform() {
   const auto& o = _impl->options;
   sdk::LocalGamesPlatform::Config config;
@@ -105,6 +128,7 @@ int GameApp::Run() {
   if (!o.lang.empty()) engine::Application::SetSystemLanguageOverride(o.lang);
   sdk::Ads::SetFillByName(o.ads);
   InstallGamesPlatform();
+  SetWallClock(o);
 
   _impl->prefs = std::make_unique<engine::Preferences>(data + "/prefs.sqlite3");
   engine::Preferences::SetCurrent(_impl->prefs.get());

@@ -21,6 +21,10 @@ class GameApp {
   static void RegisterAllComponents();
   // What --help-script prints: every verb a script may use.
   static std::string ScriptHelp();
+  // Applies --timezone and --clock-offset to the wall clock every date is read from.
+  static void SetWallClock(const Options& options);
+  // The wall clock's local date and time, zone and offset, for the log.
+  static std::string DescribeWallClock();
 
  private:
   // The local games service, configured from --cloud, --account and --games-service.

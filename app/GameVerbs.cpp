@@ -1,6 +1,11 @@
 #include "app/GameVerbs.h"
 
+#include <cmath>
+
+#include "app/GameApp.h"
 #include "app/ScriptRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "game/bot/BotSwitch.h"
 #include "game/frame/GameTypes.h"
 #include "game/ui/GameUtility.h"
@@ -12,6 +17,8 @@ namespace app {
 namespace {
 
 using R = ScriptResult;
+
+constexpr double kMaxClockStep = 100.0 * 366 * 24 * 60 * 60;
 
 R OpenWindow(const ScriptCall& c, bool popup) {
   if (c.args.empty()) return R::BadUse();
@@ -94,6 +101,19 @@ std::vector<std::pair<std::string, int>> EventNames() {
   return names;
 }
 
+// Moves the wall clock every date is read from, as a player changing the device's clock.
+R AdvanceClock(const ScriptCall& c) {
+  if (c.args.size() != 1) return R::BadUse();
+  const auto s = ParseScriptNumber(c.args[0], -kMaxClockStep, kMaxClockStep);
+  if (!s)
+    return R::Fail("advance-clock: " + QuoteScriptText(c.args[0]) +
+                   " is not a number of seconds within a century");
+  engine::WallClock::Advance(std::llround(*s));
+  engine::Log::Info("script: wall clock moved by " + std::to_string(std::llround(*s)) + " s, now " +
+                    GameApp::DescribeWallClock());
+  return R::Done();
+}
+
 }  // namespace
 
 void AddGameVerbs(ScriptRunner& script) {
@@ -130,6 +150,9 @@ void AddGameVerbs(ScriptRunner& script) {
                                ? R::Done()
                                : R::Fail("the bot is not part of this build");
                   }});
+  script.AddVerb({"advance-clock", "SECONDS",
+                  "move the date and time the game reads by SECONDS (negative: back)",
+                  AdvanceClock});
   script.AddVerb({"toast", "TEXT", "show TEXT as a toast", [](const ScriptCall& c) {
                     if (c.args.empty()) return R::BadUse();
                     std::string text;

@@ -6,6 +6,10 @@
 #include "game/frame/GameConfig.h"
 
 namespace app {
+namespace {
+// A century each way: enough for any calendar trial, far from overflowing a time.
+constexpr std::int64_t kMaxClockOffset = 100LL * 366 * 24 * 60 * 60;
+}  // namespace
 
 std::optional<PlayTarget> ParsePlayTarget(const std::string& text, std::string* why) {
   auto fail = [&](const std::string& reason) -> std::optional<PlayTarget> {
@@ -22,6 +26,18 @@ std::optional<PlayTarget> ParsePlayTarget(const std::string& text, std::string* 
   if (level < 1 || level > game::GameConfig::eachMapLevelCount)
     return fail("the level must be 1.." + std::to_string(game::GameConfig::eachMapLevelCount));
   return PlayTarget{text.substr(0, colon), level};
+}
+
+bool CheckTimeZone(const std::string& zone, std::string* why) {
+  auto fail = [&](const std::string& reason) {
+    if (why) *why = reason;
+    return false;
+  };
+  if (zone.empty() || zone.size() > 64) return fail("expected 1 to 64 characters");
+  for (const char ch : zone)
+    if (ch <= ' ' || ch > '~')
+      return fail("blanks and control or non-ASCII characters are not allowed");
+  return true;
 }
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
@@ -66,12 +82,22 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--games-service", o.gamesService,
                  "Games service: ok, or force a failure: unreachable, fail-signin, fail-open, "
                  "fail-read, fail-commit");
+  cli.add_option("--clock-offset", o.clockOffset,
+                 "Shift the game's date and time by SECONDS (negative goes back), e.g. 86400 for "
+                 "tomorrow")
+      ->check(CLI::Range(-kMaxClockOffset, kMaxClockOffset));
+  cli.add_option("--timezone", o.timezone,
+                 "Time zone of the game's local dates, e.g. Asia/Tokyo or UTC (default: $TZ)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
   o.seedSet = seed->count() > 0;
+  if (std::string why; !o.timezone.empty() && !CheckTimeZone(o.timezone, &why)) {
+    std::fprintf(stderr, "--timezone: %s, got '%s'\n", why.c_str(), o.timezone.c_str());
+    return 2;
+  }
   if (!window.empty()) {
     int w = 0, h = 0;
     if (std::sscanf(window.c_str(), "%dx%d", &w, &h) != 2 || w < 320 || h < 200 || w > 16384 ||

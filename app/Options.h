@@ -1,5 +1,6 @@
 #pragma once
 // The command line: the player's options and the automation interface.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ struct Options {
   std::string cloudDir;             // "" for $XDG_DATA_HOME/ninefronts-cloud
   std::string account;              // "" for the desktop user's login name
   std::string gamesService = "ok";  // checked when the game starts
+  std::int64_t clockOffset = 0;     // seconds added to the system clock for every date
+  std::string timezone;             // a TZ value for local dates; "" keeps the environment's
   bool helpScript = false;          // print the script verbs and stop
 };
 
@@ -40,6 +43,10 @@ struct PlayTarget {
 };
 // Nullopt (with the reason) for anything but NAME:LEVEL with a level in range.
 std::optional<PlayTarget> ParsePlayTarget(const std::string& text, std::string* why);
+
+// A TZ value as the C library takes it (a zone name such as "Asia/Tokyo", or a rule such as
+// "UTC"): 1 to 64 printable ASCII characters without blanks. False (with the reason) otherwise.
+bool CheckTimeZone(const std::string& zone, std::string* why);
 
 // Parses argv; on --help / --version / a bad option it prints and returns the
 // exit code to stop with.

@@ -11,6 +11,8 @@
 #include "game/menus/AssetCoin.h"
 #include "game/menus/ChangeHeadPlane.h"
 #include "game/menus/ChangeWeaponPlane.h"
+#include "game/menus/DailyRewardDay.h"
+#include "game/menus/DailyRewardSystem.h"
 #include "game/menus/DisplayNameField.h"
 #include "game/menus/LeaderBoard.h"
 #include "game/menus/LeaderBoardItem.h"
@@ -24,6 +26,7 @@
 #include "game/menus/PurchasePanel.h"
 #include "game/menus/RateUsButtons.h"
 #include "game/menus/RateUsManager.h"
+#include "game/menus/ReceiveRewardPlane.h"
 #include "game/menus/SelfProfile.h"
 #include "game/menus/SensivitySlider.h"
 #include "game/menus/Setting.h"
@@ -81,6 +84,9 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<ChangeWeaponPlane>(ChangeWeaponPlane::RequiredChildren());
   ComponentRegistry::Register<WeaponItem_Profile>(WeaponItem_Profile::RequiredChildren());
   ComponentRegistry::Register<DisplayNameField>();
+  ComponentRegistry::Register<DailyRewardSystem>(DailyRewardSystem::RequiredChildren());
+  ComponentRegistry::Register<DailyRewardDay>(DailyRewardDay::RequiredChildren());
+  ComponentRegistry::Register<ReceiveRewardPlane>(ReceiveRewardPlane::RequiredChildren());
 }
 
 }  // namespace game

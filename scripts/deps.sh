@@ -11,7 +11,7 @@ PACKAGES=(
   libspdlog-dev libfmt-dev libcli11-dev libstb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libgl1-mesa-dev libegl-dev mesa-utils
-  xdg-utils
+  xdg-utils tzdata
   clang libclang-rt-14-dev clang-format-14 clang-tidy-14
 )
 

@@ -73,25 +73,27 @@ void AdIronSourcesManager::Start() {
   auto& ev = ads.Events();
   _unsubscribe.push_back(Listen(ev.rewardedVideoAvailabilityChanged,
                                 [this](bool a) { RewardedVideoAvailabilityChangedEvent(a); }));
-  _unsubscribe.push_back(
-      Listen(ev.rewardedVideoRewarded, [this](std::string p) { RewardedVideoAdRewardedEvent(p); }));
-  _unsubscribe.push_back(Listen(ev.rewardedVideoShowFailed,
-                                [this](sdk::AdError e) { RewardedVideoAdShowFailedEvent(e); }));
+  _unsubscribe.push_back(Listen(ev.rewardedVideoRewarded,
+                                [this](const std::string& p) { RewardedVideoAdRewardedEvent(p); }));
+  _unsubscribe.push_back(Listen(ev.rewardedVideoShowFailed, [this](const sdk::AdError& e) {
+    RewardedVideoAdShowFailedEvent(e);
+  }));
   _unsubscribe.push_back(Listen(ev.rewardedVideoClosed, [this] { RewardedVideoAdClosedEvent(); }));
 
   _unsubscribe.push_back(Listen(ev.bannerLoaded, [this] { BannerLoadedEvent(); }));
   _unsubscribe.push_back(
-      Listen(ev.bannerLoadFailed, [this](sdk::AdError e) { BannerLoadFailedEvent(e); }));
+      Listen(ev.bannerLoadFailed, [this](const sdk::AdError& e) { BannerLoadFailedEvent(e); }));
   LoadBanner();
 
   _unsubscribe.push_back(Listen(ev.offerwallClosed, [this] { OfferwallClosedEvent(); }));
   _unsubscribe.push_back(Listen(ev.offerwallOpened, [this] { OfferwallOpenedEvent(); }));
-  _unsubscribe.push_back(
-      Listen(ev.offerwallShowFailed, [this](sdk::AdError e) { OfferwallShowFailedEvent(e); }));
-  _unsubscribe.push_back(
-      Listen(ev.offerwallCredited, [this](sdk::AdCredits d) { OfferwallAdCreditedEvent(d); }));
-  _unsubscribe.push_back(Listen(ev.getOfferwallCreditsFailed,
-                                [this](sdk::AdError e) { GetOfferwallCreditsFailedEvent(e); }));
+  _unsubscribe.push_back(Listen(ev.offerwallShowFailed,
+                                [this](const sdk::AdError& e) { OfferwallShowFailedEvent(e); }));
+  _unsubscribe.push_back(Listen(ev.offerwallCredited,
+                                [this](const sdk::AdCredits& d) { OfferwallAdCreditedEvent(d); }));
+  _unsubscribe.push_back(Listen(ev.getOfferwallCreditsFailed, [this](const sdk::AdError& e) {
+    GetOfferwallCreditsFailedEvent(e);
+  }));
   _unsubscribe.push_back(
       Listen(ev.offerwallAvailable, [this](bool a) { OfferwallAvailableEvent(a); }));
   _initialized = true;
@@ -240,7 +242,8 @@ void AdIronSourcesManager::OfferwallAdCreditedEvent(const sdk::AdCredits& dict) 
   const auto amount = ParseCredits(credits);
   if (!amount || *amount <= 0) return;
   ArchiveData::GetInstance().UseMoney(-*amount);
-  if (auto* ui = UIMainController::Instance()) ui->Push(UIType::RecieveRewardPlane);
+  // A pop-up: it closes itself from the pop-up stack, over whatever window is open.
+  if (auto* ui = UIMainController::Instance()) ui->HttpPush(UIType::RecieveRewardPlane);
   RewardWindow::Get().ShowRecievedPlane(SignInGiftType::Coin, *amount, "");
 }
 

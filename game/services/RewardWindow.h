@@ -1,7 +1,8 @@
 #pragma once
-// The received-reward window as the code that grants rewards sees it. The window itself comes
-// with the daily reward and installs itself here; until then the default shows nothing. The
-// caller pushes the window (RecieveRewardPlane) before it asks for the content.
+// The received-reward window as the services that grant rewards see it. The window itself
+// (ReceiveRewardPlane, with the daily reward) installs itself here when the menu makes it; until
+// then, and outside the menu, the default shows nothing. The caller pushes the window
+// (RecieveRewardPlane) on the pop-up stack before it asks for the content.
 #include <string>
 
 #include "game/frame/GameTypes.h"

@@ -11,6 +11,8 @@
 #include "app/GameVerbs.h"
 #include "app/ScriptRunner.h"
 #include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WallClock.h"
 #include "kit/tween/TweenEventDispatcher.h"
 #include "tests/support/WorldFixture.h"
 
@@ -58,7 +60,8 @@ TEST_F(ScriptRunnerTest, WaitHoldsForItsTimeAndBadNumbersFailTheLine) {
                        "wait",
                        "wait 86401",
                        "wait-scene Start 1e300",
-                       "wait-object Panel -1"};
+                       "wait-object Panel -1",
+                       "wait-gone Panel -1"};
   for (const char* line : bad) {
     SCOPED_TRACE(line);
     engine::Time::Reset();
@@ -67,6 +70,27 @@ TEST_F(ScriptRunnerTest, WaitHoldsForItsTimeAndBadNumbersFailTheLine) {
     EXPECT_EQ(script.Failure().rfind("s:2: wait", 0), 0u) << script.Failure();
     EXPECT_NE(script.Failure().find("0..86400"), std::string::npos) << script.Failure();
   }
+}
+
+TEST_F(ScriptRunnerTest, WaitGoneHoldsWhileTheObjectIsUpAndAdvanceClockMovesTheDate) {
+  AddGameVerbs(script);
+  auto* panel = engine::GameObject::Create("Panel");
+  Run("wait-gone Panel 0.2\n");
+  ASSERT_TRUE(script.Failed());
+  EXPECT_EQ(script.Failure(), "s:1: wait-gone Panel timed out after 0.2 s");
+  panel->SetActive(false);
+  EXPECT_EQ(Run("wait-gone Panel 0\n"), 0);
+  EXPECT_FALSE(script.Failed()) << script.Failure();
+
+  Run("advance-clock 86400\nadvance-clock -3600\nadvance-clock 1e3\n");
+  EXPECT_FALSE(script.Failed()) << script.Failure();
+  EXPECT_EQ(engine::WallClock::OffsetSeconds(), 86400 - 3600 + 1000);
+  for (const char* arg : {"soon", "1e20", "", "0x10", "inf"}) {
+    SCOPED_TRACE(arg);
+    Run(std::string("advance-clock ") + arg + "\n");
+    ASSERT_TRUE(script.Failed());
+  }
+  EXPECT_EQ(engine::WallClock::OffsetSeconds(), 86400 - 3600 + 1000);
 }
 
 TEST_F(ScriptRunnerTest, DispatchTakesAnEventNumberOrAGameEventName) {

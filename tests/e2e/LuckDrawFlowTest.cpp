@@ -2,7 +2,9 @@
 // next run finding the free draw used up.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/GameRun.h"
 
@@ -10,6 +12,19 @@ using e2e::PrefValue;
 using e2e::RunGame;
 
 TEST(LuckDrawFlow, TheFreeDrawPaysItsPrizeAndANewRunFindsItUsed) {
+  // Both runs on one date: the clock moved to noon UTC of its day.
+  const std::time_t now = std::time(nullptr);
+  const std::time_t noon = now - now % 86400 + 43200;
+  std::tm noonDate{};
+  gmtime_r(&noon, &noonDate);
+  const std::string today = std::to_string((noonDate.tm_year + 1900) * 10000 +
+                                           (noonDate.tm_mon + 1) * 100 + noonDate.tm_mday);
+  const std::vector<std::string> clock = {"--clock-offset", std::to_string(noon - now),
+                                          "--timezone", "UTC"};
+  auto with = [&clock](std::vector<std::string> args) {
+    args.insert(args.end(), clock.begin(), clock.end());
+    return args;
+  };
   auto first = RunGame(
       "wait-scene Start 20\n"
       "wait 0.5\n"
@@ -24,13 +39,13 @@ TEST(LuckDrawFlow, TheFreeDrawPaysItsPrizeAndANewRunFindsItUsed) {
       "click LuckDrawPlane/Frame/Button_Close\n"
       "wait 0.2\n"
       "quit\n",
-      {"--seed", "7"});
+      with({"--seed", "7"}));
   ASSERT_EQ(first.exitCode, 0) << first.output << first.Log();
   EXPECT_TRUE(first.LogHas("lucky draw: slot ")) << first.Log();
   const std::string day = PrefValue(first.dataDir, "FreeLuckDrawDay");
   const std::string date = PrefValue(first.dataDir, "FreeLuckDrawDate");
   ASSERT_FALSE(day.empty());
-  ASSERT_EQ(date.size(), 8u) << date;
+  ASSERT_EQ(date, today);
   EXPECT_EQ(std::stoi(date) % 100, std::stoi(day)) << "the day an older version reads";
   const bool paid = PrefValue(first.dataDir, "PlayerMoney") != "" ||
                     PrefValue(first.dataDir, "TolmekGrenadeNum") != "" ||
@@ -48,7 +63,7 @@ TEST(LuckDrawFlow, TheFreeDrawPaysItsPrizeAndANewRunFindsItUsed) {
       "click CommonLuckDraw/Button_LuckDraw\n"
       "wait 1\n"
       "quit\n",
-      {"--seed", "7", "--ads", "never"}, first.dataDir);
+      with({"--seed", "7", "--ads", "never"}), first.dataDir);
   ASSERT_EQ(second.exitCode, 0) << second.output << second.Log();
   // The log file is the first run's too; the console holds this run's lines only.
   EXPECT_EQ(second.output.find("lucky draw: slot "), std::string::npos) << second.output;

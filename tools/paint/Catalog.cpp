@@ -29,6 +29,9 @@ const std::vector<Picture>& Pictures() {
     v.push_back({"LeaderBoard/LeaderBoardTitleImg", "Kill", PaintKillTitle});
     v.push_back({"UIInterface/Icons", "Spinner", PaintSpinner});
     v.push_back({"UIInterface/Icons", "Pencil", PaintPencil});
+    v.push_back({"UIInterface/DailyBonus", "Coin", PaintCoin});
+    v.push_back({"UIInterface/DailyBonus", "Done", PaintTakenMark});
+    v.push_back({"UIInterface/DailyBonus", "Video", PaintVideoBadge});
     return v;
   }();
   return all;

@@ -28,6 +28,9 @@ Canvas PaintHeadShotTitle();
 Canvas PaintKillTitle();
 Canvas PaintSpinner();
 Canvas PaintPencil();
+Canvas PaintCoin();
+Canvas PaintTakenMark();
+Canvas PaintVideoBadge();
 
 // Writes every picture under `outDir`; false when one could not be written.
 bool PaintAll(const std::string& outDir);

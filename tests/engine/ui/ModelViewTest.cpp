@@ -14,7 +14,7 @@
 namespace engine::enginetest {
 namespace {
 
-const glm::vec4 kModelViewRed{1, 0, 0, 1}, kModelViewBlue{0, 0, 1, 1};
+const glm::vec4 kViewRed{1, 0, 0, 1}, kViewBlue{0, 0, 1, 1};
 
 // A stick a metre long along +Z, like a gun's barrel, and a tall block.
 const glm::vec3 kStick{0.05f, 0.2f, 1.0f}, kBlock{0.3f, 0.5f, 0.3f};
@@ -28,10 +28,10 @@ class ModelViewTest : public UiTest {
  protected:
   // Backdrop, model, then a button-like rect over part of it: siblings in that order.
   ModelView* MakeShop(Transform* parent, const std::string& mesh) {
-    MakeImage("Backdrop", parent, {0, 0}, {600, 300}, kModelViewRed);
+    MakeImage("Backdrop", parent, {0, 0}, {600, 300}, kViewRed);
     auto* view = MakeRect("Model", parent, {0, 0}, {560, 280})->AddComponent<ModelView>();
     view->mesh = mesh;
-    MakeImage("Button", parent, {250, 0}, {60, 100}, kModelViewBlue);
+    MakeImage("Button", parent, {250, 0}, {60, 100}, kViewBlue);
     return view;
   }
 };
@@ -46,7 +46,7 @@ TEST_F(ModelViewTest, ViewSitsBetweenTheWidgetsBeforeAndAfterIt) {
   EXPECT_EQ(list.batches[1].view, 0);
   EXPECT_EQ(list.batches[1].indexCount, 0u);
   EXPECT_EQ(list.batches[2].view, -1);
-  EXPECT_EQ(list.vertices[list.indices[list.batches[2].firstIndex]].color, kModelViewBlue);
+  EXPECT_EQ(list.vertices[list.indices[list.batches[2].firstIndex]].color, kViewBlue);
   ASSERT_EQ(list.views.size(), 1u);
   const glm::vec2 lo = Px(-280, 140);
   EXPECT_EQ(list.views[0].rect, glm::vec4(lo.x, lo.y, 560, 280));
@@ -54,10 +54,10 @@ TEST_F(ModelViewTest, ViewSitsBetweenTheWidgetsBeforeAndAfterIt) {
   EXPECT_EQ(list.views[0].scene->meshes.size(), 1u);
 
   // Quads added after a view never join the batch before it.
-  list.AddRect({0, 0, 4, 4}, kModelViewBlue);
+  list.AddRect({0, 0, 4, 4}, kViewBlue);
   EXPECT_EQ(list.batches.size(), 3u) << "merges with the last quad batch";
   list.AddView({0, 0, 10, 10}, list.views[0].scene);
-  list.AddRect({0, 0, 4, 4}, kModelViewBlue);
+  list.AddRect({0, 0, 4, 4}, kViewBlue);
   EXPECT_EQ(list.batches.size(), 5u);
   list.Clear();
   EXPECT_TRUE(list.views.empty());

@@ -1,19 +1,18 @@
 #pragma once
 // The real menu scene with the lucky-draw window, the game's weapon catalogue in a store that
 // survives scene loads, stand-ins for the ads and the cloud upload, and a wall clock set to a
-// chosen local date.
+// chosen date.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <memory>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/WallClock.h"
 #include "engine/res/SceneFiles.h"
 #include "game/data/ArchiveData.h"
 #include "game/data/WeaponManager.h"
@@ -23,22 +22,14 @@
 #include "game/ui/UIMainController.h"
 #include "tests/game/menus/ShopTestFixture.h"
 #include "tests/support/SignedInGames.h"
+#include "tests/support/StoppedClock.h"
 #include "tests/support/WorldFixture.h"
 
 namespace game::testutil {
 
-// Shifts the wall clock so that local time reads that date and hour.
-inline void SetLocalDate(int year, int month, int day, int hour = 12, int minute = 0) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_isdst = -1;
-  const std::time_t target = std::mktime(&t);
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  engine::WallClock::SetOffsetSeconds(static_cast<std::int64_t>(target) - now);
+// Stops the wall clock at that date and hour, in UTC.
+inline void SetLocalDate(int year, unsigned month, unsigned day, int hour = 12, int minute = 0) {
+  testsupport::StopClockAt(testsupport::Utc(year, month, day, hour, minute));
 }
 
 class LuckDrawTest : public testsupport::WorldFixture {

@@ -43,7 +43,10 @@ TEST(Paint, WritesEveryPictureTheGameLooksUp) {
                                    "LeaderBoard/LeaderBoardTitleImg/HeadShot",
                                    "LeaderBoard/LeaderBoardTitleImg/Kill",
                                    "UIInterface/Icons/Spinner",
-                                   "UIInterface/Icons/Pencil"};
+                                   "UIInterface/Icons/Pencil",
+                                   "UIInterface/DailyBonus/Coin",
+                                   "UIInterface/DailyBonus/Done",
+                                   "UIInterface/DailyBonus/Video"};
   ASSERT_GE(HeadCount(), 12);
   std::vector<std::string> heads;
   for (int n = 1; n <= HeadCount(); ++n) {

@@ -71,7 +71,7 @@ class LuckDrawScreens : public ::testing::Test {
 
 const glm::vec3 kTitleRed{0.65f, 0.15f, 0.15f};
 const glm::vec3 kPanelBrown{0.16f, 0.12f, 0.1f};
-const glm::vec3 kStarGold{1.0f, 0.84f, 0.25f};
+const glm::vec3 kStarGold{1.0f, 0.86f, 0.42f};
 const glm::vec3 kStarGrey{0.32f, 0.34f, 0.38f};
 
 // English plays a whole draw; the other languages open the same windows.
@@ -130,8 +130,8 @@ TEST_F(LuckDrawScreens, TheWheelTurnsStopsAndShowsThePrizeAndThePromptShowsItsSt
     // Four stars of five filled: gold on the left four, the fifth left grey.
     const glm::ivec2 filled = Screen(-250, 50), filledEnd = Screen(150, -50);
     const glm::ivec2 fifth = Screen(150, 50), fifthEnd = Screen(250, -50);
-    EXPECT_GT(p.Count(filled.x, filled.y, filledEnd.x, filledEnd.y, kStarGold, 30), 4 * 1200);
-    EXPECT_LT(p.Count(fifth.x, fifth.y, fifthEnd.x, fifthEnd.y, kStarGold, 30), 50);
+    EXPECT_GT(p.Count(filled.x, filled.y, filledEnd.x, filledEnd.y, kStarGold, 60), 4 * 1200);
+    EXPECT_LT(p.Count(fifth.x, fifth.y, fifthEnd.x, fifthEnd.y, kStarGold, 60), 50);
     EXPECT_GT(p.Count(fifth.x, fifth.y, fifthEnd.x, fifthEnd.y, kStarGrey, 20), 600);
     titles.push_back({std::move(t), std::move(p)});
   }

@@ -120,7 +120,7 @@ TEST_F(Screens, MenuWindowsOnEachLayerAndAToast) {
   // under it shows as it did before. Counted inside the wheel's hub, clear of the prize slots
   // whose highlight moves meanwhile.
   auto toastInk = [](const Shot& s) {
-    return s.Count(kW / 2 - 140, kH / 2 - 30, kW / 2 + 140, kH / 2 + 30, {1.0f, 0.92f, 0.6f}, 60);
+    return s.Count(kW / 2 - 120, kH / 2 - 30, kW / 2 + 120, kH / 2 + 30, {1.0f, 0.92f, 0.6f}, 60);
   };
   EXPECT_GT(toastInk(t), toastInk(p) + 150);
   EXPECT_LT(std::abs(toastInk(g) - toastInk(p)), 20);

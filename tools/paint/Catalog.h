@@ -31,6 +31,13 @@ Canvas PaintPencil();
 Canvas PaintCoin();
 Canvas PaintTakenMark();
 Canvas PaintVideoBadge();
+Canvas PaintWheelSlot();
+Canvas PaintWheelSlotFrame();
+Canvas PaintWheelRing();
+Canvas PaintPrizeGlow();
+Canvas PaintDrawButton();
+Canvas PaintStarHalf(bool left);
+Canvas PaintStarEmpty();
 
 // Writes every picture under `outDir`; false when one could not be written.
 bool PaintAll(const std::string& outDir);

@@ -34,6 +34,8 @@
 #include "kit/visual/RegisterVisualComponents.h"
 #include "platform/null/NullAudioDevice.h"
 #include "sdk/ads/Ads.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/analytics/LocalAnalytics.h"
 #include "sdk/games/Games.h"
 #include "sdk/games/LocalGamesPlatform.h"
 
@@ -44,6 +46,7 @@ struct GameApp::Impl {
   std::unique_ptr<engine::Preferences> prefs;
   std::unique_ptr<platform::NullAudioDevice> nullAudio;
   std::unique_ptr<sdk::LocalGamesPlatform> games;
+  std::unique_ptr<sdk::LocalAnalytics> analytics;
   std::unique_ptr<Frontend> frontend;
   ScriptRunner script;
   bool hasScript = false;
@@ -118,6 +121,18 @@ void GameApp::InstallGamesPlatform() {
                          : std::string(", forced ") + sdk::GamesServiceModeName(config.mode)));
 }
 
+void GameApp::InstallAnalytics() {
+  // Without the stand-in the game finds no analytics SDK: events go nowhere, no file is made.
+  if (_impl->options.noAnalytics) {
+    engine::Log::Info("analytics: off (--no-analytics)");
+    return;
+  }
+  sdk::LocalAnalytics::Config config;
+  config.path = engine::Application::DataPath() + "/analytics.jsonl";
+  _impl->analytics = std::make_unique<sdk::LocalAnalytics>(config);
+  sdk::Analytics::SetCurrent(_impl->analytics.get());
+}
+
 int GameApp::Run() {
   auto& o = _impl->options;
   if (!o.dataDir.empty()) engine::Application::SetDataPath(o.dataDir);
@@ -129,6 +144,7 @@ int GameApp::Run() {
   sdk::Ads::SetFillByName(o.ads);
   InstallGamesPlatform();
   SetWallClock(o);
+  InstallAnalytics();
 
   _impl->prefs = std::make_unique<engine::Preferences>(data + "/prefs.sqlite3");
   engine::Preferences::SetCurrent(_impl->prefs.get());
@@ -230,6 +246,8 @@ int GameApp::Run() {
   // Saves still on their way reach the cloud before the worker is joined.
   sdk::Games::SetCurrent(nullptr);
   _impl->games.reset();
+  sdk::Analytics::SetCurrent(nullptr);
+  _impl->analytics.reset();
   engine::Preferences::SetCurrent(nullptr);
   engine::AudioDevice::SetCurrent(nullptr);
   engine::Log::Info("Nine Fronts stopped");

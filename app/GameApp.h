@@ -29,6 +29,7 @@ class GameApp {
  private:
   // The local games service, configured from --cloud, --account and --games-service.
   void InstallGamesPlatform();
+  void InstallAnalytics();
   struct Impl;
   std::unique_ptr<Impl> _impl;
 };

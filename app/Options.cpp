@@ -88,6 +88,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       ->check(CLI::Range(-kMaxClockOffset, kMaxClockOffset));
   cli.add_option("--timezone", o.timezone,
                  "Time zone of the game's local dates, e.g. Asia/Tokyo or UTC (default: $TZ)");
+  cli.add_flag("--no-analytics", o.noAnalytics,
+               "Send no usage data: no analytics events, no DATA/analytics.jsonl");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

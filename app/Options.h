@@ -31,6 +31,7 @@ struct Options {
   std::string cloudDir;             // "" for $XDG_DATA_HOME/ninefronts-cloud
   std::string account;              // "" for the desktop user's login name
   std::string gamesService = "ok";  // checked when the game starts
+  bool noAnalytics = false;         // no analytics SDK: nothing is written
   std::int64_t clockOffset = 0;     // seconds added to the system clock for every date
   std::string timezone;             // a TZ value for local dates; "" keeps the environment's
   bool helpScript = false;          // print the script verbs and stop

@@ -51,7 +51,6 @@ void ResetAllStaticState() {
   RateUsManager::self = nullptr;
   StarsManager::onNewratingEvent.RemoveAll();
   RemoteConfigManager::Instance = nullptr;
-  RemoteConfigManager::CloseLogFile();
   // The rest holds checked handles only (the components' Instance() lookups, the window
   // manager's windows): with the world empty they read as missing, as at start-up.
 }

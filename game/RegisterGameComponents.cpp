@@ -59,9 +59,10 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<TryWeaponPlane>(TryWeaponPlane::RequiredChildren());
   ComponentRegistry::Register<AdIronSourcesManager>();
   ComponentRegistry::Register<PlayGamesServicesManager>();
-  ComponentRegistry::Register<Setting>(
-      {"Button_Close", "Button_Reload", "Button_BackMainIn", "Toggle_Music", "Toggle_Sound",
-       "Button_MoreGame", "Button_QuitGame", "Toggle_Blood1", "Toggle_Blood2", "Toggle_Blood3"});
+  ComponentRegistry::Register<Setting>({"Button_Close", "Button_Reload", "Button_BackMainIn",
+                                        "Toggle_Music", "Toggle_Sound", "Button_MoreGame",
+                                        "Button_QuitGame", "Toggle_Blood1", "Toggle_Blood2",
+                                        "Toggle_Blood3", "Toggle_Analytics"});
   ComponentRegistry::Register<SensivitySlider>({"Slider", "Text_SetValue"});
   ComponentRegistry::Register<MapChoosePlane>(MapChoosePlane::RequiredChildren());
   ComponentRegistry::Register<MapLevelPlane>(MapLevelPlane::RequiredChildren());

@@ -11,6 +11,7 @@
 #include "game/frame/EventStringEnum.h"
 #include "game/frame/LoadingOnces.h"
 #include "game/frame/LoadingScenesManager.h"
+#include "game/services/RemoteConfigManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/GameUtility.h"
@@ -52,6 +53,7 @@ void Setting::Awake() {
   _bloodGreenToggle = Find<engine::Toggle>(root, "Toggle_Blood1");
   _bloodBlueToggle = Find<engine::Toggle>(root, "Toggle_Blood2");
   _bloodRedToggle = Find<engine::Toggle>(root, "Toggle_Blood3");
+  _analyticsToggle = Find<engine::Toggle>(root, "Toggle_Analytics");
 
   EventTriggerListener::OnClickAddListener(_btnClose.get(), [this] { OnClickCloseBtn(); });
   EventTriggerListener::OnClickAddListener(_btnReloadGame.get(), [this] { OnClickReloadBtn(); });
@@ -62,6 +64,8 @@ void Setting::Awake() {
                                                      [this](bool on) { OnMusicToggleChanged(on); });
   EventTriggerListener::OnToggleValueChangedListener(_soundToggle.get(),
                                                      [this](bool on) { OnSoundToggleChanged(on); });
+  EventTriggerListener::OnToggleValueChangedListener(
+      _analyticsToggle.get(), [this](bool on) { OnAnalyticsToggleChanged(on); });
   // A blood toggle stores its colour when it is switched on; the group switches the others off.
   for (auto [toggle, id] : BloodToggles())
     EventTriggerListener::OnToggleValueChangedListener(toggle, [this, id = id](bool on) {
@@ -92,6 +96,7 @@ void Setting::Refresh() {
   auto& archive = ArchiveData::GetInstance();
   if (auto* t = _musicToggle.get()) t->SetIsOn(archive.GetMusicIsOn());
   if (auto* t = _soundToggle.get()) t->SetIsOn(archive.GetSoundIsOn());
+  if (auto* t = _analyticsToggle.get()) t->SetIsOn(RemoteConfigManager::GetShareUsageData());
   const int blood = archive.GetBloodColor();
   // Off first, so a group never sees two on at once; an unknown id leaves all three off.
   for (auto [toggle, id] : BloodToggles())
@@ -113,6 +118,8 @@ void Setting::OnSoundToggleChanged(bool on) {
   if (auto* audio = AudioManager::Instance()) audio->SetIsSoundVolumeOn(on);
   Trigger(EventStringEnum::OnVolumeChanged);
 }
+
+void Setting::OnAnalyticsToggleChanged(bool on) { RemoteConfigManager::SetShareUsageData(on); }
 
 void Setting::OnClickCloseBtn() {
   if (auto* ui = UIMainController::Instance())

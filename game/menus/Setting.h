@@ -1,7 +1,8 @@
 #pragma once
-// The settings window: music and sound switches, blood colour, the sensitivity slider, and
-// buttons to close, reload the scene, go back to the start scene, leave the game and open
-// the more-games page. Without a window controller (inside a level) it is a plain panel.
+// The settings window: music and sound switches, blood colour, the sensitivity slider, the
+// "Share usage data" switch (analytics), and buttons to close, reload the scene, go back to the
+// start scene, leave the game and open the more-games page. Without a window controller (inside a
+// level) it is a plain panel.
 #include <array>
 #include <utility>
 
@@ -26,6 +27,7 @@ class Setting : public UIBaseWindow {
   void OnToggleBloodColor(int id);
   void OnMusicToggleChanged(bool on);
   void OnSoundToggleChanged(bool on);
+  void OnAnalyticsToggleChanged(bool on);
   void OnClickCloseBtn();
   void OnClickReloadBtn();
   void OnClickMainInterFaceBtn();
@@ -46,6 +48,7 @@ class Setting : public UIBaseWindow {
   engine::Ref<engine::Toggle> _bloodGreenToggle;
   engine::Ref<engine::Toggle> _bloodBlueToggle;
   engine::Ref<engine::Toggle> _bloodRedToggle;
+  engine::Ref<engine::Toggle> _analyticsToggle;
 };
 
 }  // namespace game

@@ -54,7 +54,7 @@ void RegisterMissionComponents() {
   ComponentRegistry::Register<ShowFps>();
   ComponentRegistry::Register<TopBottom>();
   ComponentRegistry::Register<Player>();
-  // The stand-in for the analytics service.
+  // Analytics and the remote configuration.
   ComponentRegistry::Register<RemoteConfigManager>();
   InstallShooterHost();
 }

@@ -1,52 +1,56 @@
 #include "game/services/RemoteConfigManager.h"
 
-#include <memory>
-#include <nlohmann/json.hpp>
-
-#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/RotatingFile.h"
+#include "engine/prefs/Preferences.h"
 #include "game/frame/GameConst.h"
+#include "sdk/analytics/Analytics.h"
 
 namespace game {
 
 RemoteConfigManager* RemoteConfigManager::Instance = nullptr;
 
-namespace {
-// Kept open for the data folder in use; a new data folder opens its own file.
-std::unique_ptr<engine::RotatingFile>& LogFile() {
-  static std::unique_ptr<engine::RotatingFile> file;
-  return file;
+bool RemoteConfigManager::GetShareUsageData() {
+  return engine::Preferences::Current().GetInt(kShareUsageDataKey, 1) != 0;
 }
 
-void Append(const nlohmann::json& line) {
-  auto& file = LogFile();
-  const std::string path = RemoteConfigManager::LogFilePath();
-  if (!file || file->Path() != path) file = std::make_unique<engine::RotatingFile>(path);
-  // Replacement markers keep odd map names from breaking the line.
-  const std::string text =
-      line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-  if (!file->Append(text)) engine::Log::Warning("analytics: cannot write " + path);
-}
-}  // namespace
-
-void RemoteConfigManager::CloseLogFile() { LogFile().reset(); }
-
-std::string RemoteConfigManager::LogFilePath() {
-  return engine::Application::DataPath() + "/analytics.jsonl";
+void RemoteConfigManager::SetShareUsageData(bool on) {
+  engine::Preferences::Current().SetInt(kShareUsageDataKey, on ? 1 : 0);
 }
 
 void RemoteConfigManager::LogEvent(const std::string& name) {
-  Append({{"event", name}, {"params", nlohmann::json::object()}});
+  if (!GetShareUsageData()) return;
+  sdk::Analytics::Current().LogEvent(name);
 }
 
 void RemoteConfigManager::LogLevelEvent() {
+  if (!GetShareUsageData()) return;
   const auto& gc = GameConst::GetInstance();
-  Append({{"event", kLevelUpEvent},
-          {"params", {{kParamCharacter, gc.currentMapName}, {kParamLevel, gc.currentMapLevel}}}});
+  sdk::Analytics::Current().LogEvent(sdk::AnalyticsNames::kEventLevelUp,
+                                     {{sdk::AnalyticsNames::kParameterCharacter, gc.currentMapName},
+                                      {sdk::AnalyticsNames::kParameterLevel, gc.currentMapLevel}});
 }
 
-void RemoteConfigManager::Awake() { Instance = this; }
+void RemoteConfigManager::Awake() {
+  if (Instance && Instance != this) {
+    // A second splash run would make another; the first has started the SDK already.
+    engine::Log::Warning("a second RemoteConfigManager was removed");
+    engine::Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  engine::DontDestroyOnLoad(gameObject());
+}
+
+void RemoteConfigManager::Start() {
+  if (Instance != this) return;
+  // The answer starts the SDK it came from, even if another was installed meanwhile; a
+  // service that goes first drops the answer with it.
+  auto& service = sdk::Analytics::Current();
+  service.CheckAndFixDependenciesAsync([&service](sdk::DependencyStatus status) {
+    if (status == sdk::DependencyStatus::Available) service.TakeDefaultApp();
+  });
+}
 
 void RemoteConfigManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;

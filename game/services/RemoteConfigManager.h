@@ -1,7 +1,8 @@
 #pragma once
-// The game's one door to analytics. Until a real analytics service is wired in, events are
-// appended as JSON lines to "analytics.jsonl" in the data folder, one object per event; the
-// file is kept to 1 MB with three old ones (see engine/core/RotatingFile.h).
+// The game's one door to the analytics SDK (sdk/analytics): it starts the SDK when the app
+// starts and sends the game's events through it. The player's "Share usage data" switch
+// (settings) stops every event before it reaches the SDK. Lives for the whole run from the
+// splash scene on.
 #include <string>
 #include <vector>
 
@@ -20,20 +21,19 @@ class RemoteConfigManager : public engine::Component {
   int showInterval = 1;
   int retryCount = 1;
 
-  // Name of the level-up event and its parameters.
-  static constexpr const char* kLevelUpEvent = "level_up";
-  static constexpr const char* kParamCharacter = "character";
-  static constexpr const char* kParamLevel = "level";
+  // The "Share usage data" switch, a preference (1 on, 0 off); on until the player turns it off.
+  static constexpr const char* kShareUsageDataKey = "ShareUsageData";
+  static bool GetShareUsageData();
+  static void SetShareUsageData(bool on);
 
-  // Need no instance: the log is a file every scene can reach.
+  // Need no instance: the SDK is reachable from every scene.
   static void LogEvent(const std::string& name);
   // The level-up event with the current map name and map level.
   static void LogLevelEvent();
-  static std::string LogFilePath();
-  // Closes the log file kept open; the next event opens it again.
-  static void CloseLogFile();
 
   void Awake() override;
+  // Asks the SDK to check what it needs; the answer, a later frame, starts it when available.
+  void Start() override;
   void OnDestroy() override;
 };
 

@@ -1,6 +1,7 @@
 // The settings window built from its real template, in a level (no window controller).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,12 @@
 #include "game/frame/EventStringEnum.h"
 #include "game/menus/SensivitySlider.h"
 #include "game/menus/Setting.h"
+#include "game/services/RemoteConfigManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/AudioPlayer.h"
 #include "game/ui/RegisterUiComponents.h"
+#include "tests/support/AnalyticsLog.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/WorldFixture.h"
 
 namespace game {
@@ -116,6 +120,24 @@ TEST_F(SettingTest, BloodTogglesStoreTheirColourAndAnUnknownIdShowsNone) {
   Child<engine::Toggle>("Toggle_Blood1")->Click();
   EXPECT_EQ(archive().GetBloodColor(), 0);
   EXPECT_EQ(BloodShown(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(SettingTest, TheUsageDataSwitchShowsTheStoredChoiceAndOffStopsEveryEvent) {
+  testsupport::AnalyticsLog analytics((testsupport::CurrentTestDir() / "analytics.jsonl").string());
+  ASSERT_NE(Open(), nullptr);
+  auto* toggle = Child<engine::Toggle>("Toggle_Analytics");
+  EXPECT_TRUE(toggle->isOn()) << "on until the player turns it off";
+  toggle->Click();
+  EXPECT_EQ(prefs->GetInt(RemoteConfigManager::kShareUsageDataKey, -1), 0);
+  RemoteConfigManager::LogEvent("PassLevel_5");
+  RemoteConfigManager::LogLevelEvent();
+  EXPECT_FALSE(std::filesystem::exists(analytics.service.Path()));
+  window->gameObject()->SetActive(false);
+  window->gameObject()->SetActive(true);  // shown again: the stored choice
+  EXPECT_FALSE(toggle->isOn());
+  toggle->Click();
+  RemoteConfigManager::LogEvent("WatchVideo_1");
+  EXPECT_EQ(analytics.Events(), std::vector<std::string>{"WatchVideo_1"});
 }
 
 TEST_F(SettingTest, LeavingTheGameWaitsATenthOfASecondOfGameTime) {

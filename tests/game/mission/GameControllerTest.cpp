@@ -12,7 +12,9 @@
 #include "game/mission/SpawnPoints.h"
 #include "game/services/AdIronSourcesManager.h"
 #include "sdk/ads/Ads.h"
+#include "sdk/analytics/AnalyticsService.h"
 #include "tests/game/mission/MissionWorld.h"
+#include "tests/support/AnalyticsLog.h"
 
 namespace game::missiontest {
 namespace {
@@ -29,6 +31,19 @@ class GameControllerTest : public MissionWorld {
     for (auto& e : gc->allEnemyList) Kill(e.get());
     RunTo(engine::Time::time() + gc->endTime + 1.0 + kStep);
     return gc;
+  }
+  // Starts a level and lets its clock run out.
+  GameController* LoseMission(int level) {
+    auto* gc = MakeController(level);
+    gc->totalGameTime = 1;
+    Start(gc);
+    RunTo(engine::Time::time() + 2.0 + 1.0 + gc->endTime + 1.0 + kStep);
+    return gc;
+  }
+  // The level scene goes; the next mission starts from an empty world.
+  static void NextMission() {
+    engine::World::Instance().Reset();
+    kit::NpcRegistry::Instance().Clear();
   }
 };
 
@@ -276,19 +291,47 @@ TEST_F(GameControllerTest, TheStoredLevelNeverGoesDown) {
 }
 
 TEST_F(GameControllerTest, PassingLevelFiveIsLoggedOnceAndEveryEndLogsTheLevel) {
+  testsupport::AnalyticsLog analytics((root / "analytics.jsonl").string());
   WinMission(5);
-  engine::World::Instance().Reset();
-  kit::NpcRegistry::Instance().Clear();
+  NextMission();
   WinMission(6);
-  std::ifstream in(root / "data" / "analytics.jsonl");
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  const auto lines = analytics.Lines();
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(nlohmann::json::parse(lines[0])["params"]["level"], 5) << "before the level advanced";
-  EXPECT_EQ(nlohmann::json::parse(lines[1])["event"], "PassLevel_5");
-  EXPECT_EQ(nlohmann::json::parse(lines[2])["params"]["level"], 6);
-  EXPECT_EQ(nlohmann::json::parse(lines[2])["params"]["character"], "ChooseMapBtn1");
+  EXPECT_EQ(lines[0]["event"], sdk::AnalyticsNames::kEventLevelUp);
+  EXPECT_EQ(lines[0]["params"]["level"], 5) << "before the level advanced";
+  EXPECT_EQ(lines[1]["event"], "PassLevel_5");
+  EXPECT_EQ(lines[1]["params"], nlohmann::json::object());
+  EXPECT_EQ(lines[2]["params"]["level"], 6);
+  EXPECT_EQ(lines[2]["params"]["character"], "ChooseMapBtn1");
   EXPECT_EQ(engine::Preferences::Current().GetInt("FirebasePassLevel"), 1);
+}
+
+TEST_F(GameControllerTest, EveryEndLogsTheLevelAndOnlyTheFirstWinPastFiveEverLogsPassLevel) {
+  const std::string store = (root / "prefs.sqlite3").string();
+  testsupport::AnalyticsLog analytics((root / "analytics.jsonl").string());
+  std::vector<std::string> expected;
+  for (int run = 1; run <= 2; ++run) {
+    // Each run has its own store object on the one file, as after a restart.
+    engine::Preferences prefsOfRun(store);
+    engine::Preferences::SetCurrent(&prefsOfRun);
+    const struct {
+      int level;
+      bool win;
+      bool passes;
+    } ends[] = {{4, true, false}, {7, false, false}, {5, true, run == 1}, {9, true, false}};
+    for (const auto& end : ends) {
+      SCOPED_TRACE("run " + std::to_string(run) + " level " + std::to_string(end.level));
+      if (end.win)
+        WinMission(end.level);
+      else
+        LoseMission(end.level);
+      expected.push_back(sdk::AnalyticsNames::kEventLevelUp);
+      if (end.passes) expected.push_back("PassLevel_5");
+      EXPECT_EQ(analytics.Events(), expected);
+      NextMission();
+    }
+    engine::Preferences::SetCurrent(prefs.get());
+  }
 }
 
 TEST_F(GameControllerTest, TheDoubleRewardVideoDoublesWhatIsShownAndPaid) {

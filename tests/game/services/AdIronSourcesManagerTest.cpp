@@ -2,9 +2,8 @@
 // end against the local stand-in.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +13,10 @@
 #include "game/data/ArchiveData.h"
 #include "game/frame/LoadingGame.h"
 #include "game/services/AdIronSourcesManager.h"
-#include "game/services/RemoteConfigManager.h"
 #include "game/services/RewardWindow.h"
 #include "sdk/ads/Ads.h"
 #include "sdk/ads/LocalAdMediation.h"
+#include "tests/support/AnalyticsLog.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorldFixture.h"
 
@@ -70,21 +69,13 @@ class AdManagerTest : public testsupport::WorldFixture {
     WorldFixture::SetUp();
     sdk::Ads::SetCurrent(&fake);
     RewardWindow::Set(&window);
-    // Analytics events are lines in the data folder: a folder of this test's own.
-    engine::Application::SetDataPath((testsupport::CurrentTestDir() / "data").string());
+    analytics.emplace((testsupport::CurrentTestDir() / "analytics.jsonl").string());
   }
   void TearDown() override {
     WorldFixture::TearDown();  // the manager goes with the world
     sdk::Ads::SetCurrent(nullptr);
     RewardWindow::Set(nullptr);
-  }
-  // Names of the analytics events logged so far.
-  static Strings LoggedEvents() {
-    Strings events;
-    std::ifstream in(RemoteConfigManager::LogFilePath());
-    for (std::string line; std::getline(in, line);)
-      events.push_back(nlohmann::json::parse(line)["event"].get<std::string>());
-    return events;
+    analytics.reset();
   }
   AdIronSourcesManager* Make() {
     auto* m =
@@ -102,6 +93,7 @@ class AdManagerTest : public testsupport::WorldFixture {
   ScriptedAds fake;
   RecordingRewardWindow window;
   Strings logged;
+  std::optional<testsupport::AnalyticsLog> analytics;
 };
 
 TEST_F(AdManagerTest, StartInitialisesTheSdkAndLoadsAHiddenBanner) {
@@ -169,10 +161,24 @@ TEST_F(AdManagerTest, TheFirstTenVideosOfAnInstallLogTheirCounterOnce) {
   EXPECT_EQ(m->videoTimes, 11);
   Strings expected;
   for (int n = 2; n <= 10; ++n) expected.push_back("WatchVideo_" + std::to_string(n));
-  logged = LoggedEvents();
+  logged = analytics->Events();
   EXPECT_EQ(logged, expected);
   for (int n = 1; n <= 10; ++n) EXPECT_EQ(prefs->GetInt("WatchVideo" + std::to_string(n)), 1);
   EXPECT_FALSE(prefs->HasKey("WatchVideo11"));
+}
+
+TEST_F(AdManagerTest, ASecondRunLogsOnlyTheCountsTheFirstDidNotReach) {
+  std::vector<bool> results;
+  auto* first = Make();
+  for (int i = 0; i < 3; ++i) CompleteVideo(first, &results);
+  EXPECT_EQ(analytics->Events(), (Strings{"WatchVideo_1", "WatchVideo_2", "WatchVideo_3"}));
+  Clean();  // the run ends; the preferences stay
+  auto* second = Make();
+  EXPECT_EQ(second->videoTimes, 0);
+  for (int i = 0; i < 4; ++i) CompleteVideo(second, &results);
+  EXPECT_EQ(analytics->Events(),
+            (Strings{"WatchVideo_1", "WatchVideo_2", "WatchVideo_3", "WatchVideo_4"}));
+  EXPECT_EQ(results, std::vector<bool>(7, true));
 }
 
 TEST_F(AdManagerTest, AFailedBannerIsNotReloadedForTwentySeconds) {

@@ -12,6 +12,7 @@
 #include "game/menus/IWeaponHolder.h"
 #include "game/menus/RateUsManager.h"
 #include "game/menus/ShopAds.h"
+#include "game/menus/StarsManager.h"
 #include "game/menus/WeaponModels.h"
 #include "game/mission/GameController.h"
 #include "game/mission/GameControllerBigMap.h"
@@ -50,6 +51,7 @@ void ResetAllStaticState() {
   GameController::instance = nullptr;
   GameControllerBigMap::Instance = nullptr;
   RateUsManager::self = nullptr;
+  StarsManager::onNewratingEvent.RemoveAll();
   RemoteConfigManager::Instance = nullptr;
   PromotionGameManager::instance = nullptr;
   MoreGamesControllerFull::Instance = nullptr;

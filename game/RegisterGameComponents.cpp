@@ -16,16 +16,22 @@
 #include "game/menus/DisplayNameField.h"
 #include "game/menus/LeaderBoard.h"
 #include "game/menus/LeaderBoardItem.h"
+#include "game/menus/LuckDraw.h"
+#include "game/menus/LuckDrawItem.h"
+#include "game/menus/LuckDrawPlane.h"
 #include "game/menus/MapChooseBtn.h"
 #include "game/menus/MapChoosePlane.h"
 #include "game/menus/MapLevelPlane.h"
 #include "game/menus/MapLevelToggle.h"
 #include "game/menus/PurchasePanel.h"
+#include "game/menus/RateUsButtons.h"
+#include "game/menus/RateUsManager.h"
 #include "game/menus/ReceiveRewardPlane.h"
 #include "game/menus/SelfProfile.h"
 #include "game/menus/SensivitySlider.h"
 #include "game/menus/Setting.h"
 #include "game/menus/ShopPlane.h"
+#include "game/menus/StarsManager.h"
 #include "game/menus/TryWeaponPlane.h"
 #include "game/promotion/RegisterPromotionComponents.h"
 #include "game/services/AdIronSourcesManager.h"
@@ -64,6 +70,14 @@ void RegisterGameComponents() {
   ComponentRegistry::Register<MapChooseBtn>();
   ComponentRegistry::Register<MapLevelToggle>();
   ComponentRegistry::Register<AssetCoin>();
+  ComponentRegistry::Register<LuckDrawPlane>(LuckDrawPlane::RequiredChildren());
+  ComponentRegistry::Register<LuckDraw>({"ItemParent", "Button_LuckDraw"});
+  ComponentRegistry::Register<LuckDrawItem>({"Image_SelectedFrame"});
+  ComponentRegistry::Register<RateUsManager>();
+  ComponentRegistry::Register<StarsManager>();
+  ComponentRegistry::Register<ButtonClose>();
+  ComponentRegistry::Register<ButtonCloseInGame>();
+  ComponentRegistry::Register<ButtonSendEmail>();
   ComponentRegistry::Register<LeaderBoard>(LeaderBoard::RequiredChildren());
   ComponentRegistry::Register<LeaderBoardItem>(LeaderBoardItem::RequiredChildren());
   ComponentRegistry::Register<SelfProfile>(SelfProfile::RequiredChildren());

@@ -4,6 +4,7 @@
 #include "sdk/analytics/Analytics.h"
 #include "sdk/games/Games.h"
 #include "sdk/localization/Localization.h"
+#include "sdk/review/Review.h"
 #include "sdk/webview/WebViews.h"
 
 namespace sdk {
@@ -12,6 +13,7 @@ void ResetStaticState() {
   Ads::ResetForTests();
   Analytics::ResetForTests();
   Games::ResetForTests();
+  Review::ResetForTests();
   Localization::SetCurrentLanguage("English");
   WebViews::ResetForTests();
 }

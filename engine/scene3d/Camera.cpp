@@ -10,7 +10,7 @@
 
 namespace engine {
 namespace {
-std::vector<Camera*>& Enabled() {
+std::vector<Camera*>& EnabledCameras() {
   static std::vector<Camera*> list;
   return list;
 }
@@ -25,7 +25,7 @@ Camera::~Camera() { Leave(); }
 void Camera::OnEnable() {
   if (_listed) return;
   _listed = true;
-  Enabled().push_back(this);
+  EnabledCameras().push_back(this);
 }
 
 void Camera::OnDisable() { Leave(); }
@@ -33,11 +33,11 @@ void Camera::OnDisable() { Leave(); }
 void Camera::Leave() {
   if (!_listed) return;
   _listed = false;
-  std::erase(Enabled(), this);
+  std::erase(EnabledCameras(), this);
 }
 
 Camera* Camera::main() {
-  for (Camera* c : Enabled())
+  for (Camera* c : EnabledCameras())
     if (c->gameObject() && c->gameObject()->CompareTag("MainCamera") && !c->IsDestroyPending())
       return c;
   return nullptr;

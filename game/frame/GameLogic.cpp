@@ -9,6 +9,7 @@
 #include "game/frame/GameValue.h"
 #include "game/frame/LoadingOnces.h"
 #include "game/frame/LoadingScenesManager.h"
+#include "game/services/StorePage.h"
 #include "game/ui/ConvertUtil.h"
 #include "kit/tween/TweenEventDispatcher.h"
 
@@ -94,9 +95,7 @@ void GameLogic::OnGameQuit() { engine::Application::Quit(0); }
 
 void GameLogic::OnGameMore() { engine::Application::OpenURL(GameConfig::RateGameAndroidUrl); }
 
-void GameLogic::OnGameRate() {
-  engine::Application::OpenURL("market://details?id=" + engine::Application::PackageIdentifier());
-}
+void GameLogic::OnGameRate() { StorePage::Open(engine::Application::PackageIdentifier()); }
 
 void GameLogic::Update() {
   if (engine::Input::GetBackKeyUp()) BackKey();

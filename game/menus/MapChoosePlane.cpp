@@ -121,7 +121,9 @@ void MapChoosePlane::Awake() {
   L::OnClickAddListener(_lobbyBtn.get(), [this] { OnClickLobbyBtn(); });
   L::OnClickAddListener(_settingBtn.get(), [this] { OnClickSettingBtn(); });
   L::OnClickAddListener(_videoRewardBtn.get(), [this] { OnClickWatchVideoBtn(); });
-  L::OnClickAddListener(_rateBtn.get(), [this] { onClickRateBtn(); });
+  // The rate button asks for the player's stars first; OpenRatingPanel plays the click itself.
+  L::OnClickAddListener(
+      _rateBtn.get(), [this] { OpenRatingPanel(); }, false);
   L::OnClickAddListener(_dailyBonusBtn.get(), [this] { onClickDailyBonus(); });
   L::OnClickAddListener(_selfInfoBtn.get(), [this] { OnClickSelfInfoBtn(); });
   L::OnClickAddListener(_luckDrawBtn.get(), [this] { OnClickLuckDrawBtn(); });

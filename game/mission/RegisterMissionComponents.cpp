@@ -1,7 +1,6 @@
 #include "game/mission/RegisterMissionComponents.h"
 
 #include "engine/res/ComponentRegistry.h"
-#include "game/menus/RateUsManager.h"
 #include "game/mission/AnimationEvent.h"
 #include "game/mission/AnimatorEvent.h"
 #include "game/mission/BigLevelData.h"
@@ -13,6 +12,7 @@
 #include "game/mission/GameControllerBigMap.h"
 #include "game/mission/Ladder.h"
 #include "game/mission/M79BulletObject.h"
+#include "game/mission/Player.h"
 #include "game/mission/RandomBgManager.h"
 #include "game/mission/RotateWeapon.h"
 #include "game/mission/SM_destoryThisTimed.h"
@@ -53,9 +53,9 @@ void RegisterMissionComponents() {
   ComponentRegistry::Register<DoScaleAnimation>();
   ComponentRegistry::Register<ShowFps>();
   ComponentRegistry::Register<TopBottom>();
-  // The stand-ins for the analytics service and the rate-us prompt.
+  ComponentRegistry::Register<Player>();
+  // Analytics and the remote configuration.
   ComponentRegistry::Register<RemoteConfigManager>();
-  ComponentRegistry::Register<RateUsManager>();
   InstallShooterHost();
 }
 

@@ -3,15 +3,17 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 
-namespace game::StorePage {
+namespace game {
 
-std::string MarketAddress(std::string_view appId) {
+std::string StorePage::MarketAddress(std::string_view appId) {
   return "market://details?id=" + std::string(appId);
 }
 
-std::string DesktopAddress(std::string_view appId) { return "appstream://" + std::string(appId); }
+std::string StorePage::DesktopAddress(std::string_view appId) {
+  return "appstream://" + std::string(appId);
+}
 
-bool IsAppId(std::string_view appId) {
+bool StorePage::IsAppId(std::string_view appId) {
   if (appId.empty() || appId.size() > 255) return false;
   int parts = 1;
   bool partEmpty = true;
@@ -30,7 +32,7 @@ bool IsAppId(std::string_view appId) {
   return !partEmpty && parts >= 2;
 }
 
-bool Open(std::string_view appId) {
+bool StorePage::Open(std::string_view appId) {
   if (!IsAppId(appId)) {
     engine::Log::Error("store page: '" + std::string(appId.substr(0, 64)) +
                        "' is not an app id; nothing opened");
@@ -40,4 +42,4 @@ bool Open(std::string_view appId) {
   return engine::Application::OpenURL(DesktopAddress(appId));
 }
 
-}  // namespace game::StorePage
+}  // namespace game

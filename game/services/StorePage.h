@@ -5,16 +5,21 @@
 #include <string>
 #include <string_view>
 
-namespace game::StorePage {
+namespace game {
 
-// "market://details?id=" + appId.
-std::string MarketAddress(std::string_view appId);
-// "appstream://" + appId.
-std::string DesktopAddress(std::string_view appId);
-// A reverse-DNS id: two or more dot-separated parts of letters, digits, '_' and '-'.
-bool IsAppId(std::string_view appId);
-// Logs the store address and opens the desktop's page; false (with an error line) for an id that
-// is not one, or when the desktop refused to open it.
-bool Open(std::string_view appId);
+class StorePage {
+ public:
+  StorePage() = delete;
 
-}  // namespace game::StorePage
+  // "market://details?id=" + appId.
+  static std::string MarketAddress(std::string_view appId);
+  // "appstream://" + appId.
+  static std::string DesktopAddress(std::string_view appId);
+  // A reverse-DNS id: two or more dot-separated parts of letters, digits, '_' and '-'.
+  static bool IsAppId(std::string_view appId);
+  // Logs the store address and opens the desktop's page; false (with an error line) for an id that
+  // is not one, or when the desktop refused to open it.
+  static bool Open(std::string_view appId);
+};
+
+}  // namespace game

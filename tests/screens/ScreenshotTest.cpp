@@ -95,15 +95,16 @@ TEST_F(Screens, SplashMarkerStandsWhereTheLoadHasGotTo) {
 }
 
 TEST_F(Screens, MenuWindowsOnEachLayerAndAToast) {
-  const std::string menu = Tmp("menu.png"), stack = Tmp("stack.png"), toast = Tmp("toast.png"),
-                    gone = Tmp("gone.png");
+  const std::string menu = Tmp("menu.png"), stack = Tmp("stack.png"), popup = Tmp("popup.png"),
+                    toast = Tmp("toast.png"), gone = Tmp("gone.png");
   // Straight to the menu: the splash has its own test.
   auto run = Run("load-scene Start\nwait-scene Start 5\nwait 0.5\nscreenshot " + menu +
                  "\nopen-window ShopPlane\nopen-window Setting\nwait 0.2\nscreenshot " + stack +
-                 "\nopen-popup LuckDrawPlane\ntoast Welcome to the front\nwait 0.5\nscreenshot " +
-                 toast + "\nwait 2\nscreenshot " + gone + "\nwait 0.2\nquit\n");
+                 "\nopen-popup LuckDrawPlane\nwait 0.2\nscreenshot " + popup +
+                 "\ntoast Welcome to the front\nwait 0.5\nscreenshot " + toast +
+                 "\nwait 2\nscreenshot " + gone + "\nwait 0.2\nquit\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  Shot m = Load(menu), st = Load(stack), t = Load(toast), g = Load(gone);
+  Shot m = Load(menu), st = Load(stack), p = Load(popup), t = Load(toast), g = Load(gone);
   if (m.img.width != kW) return;
   // Menu: the title screen in gold on the dark green background.
   EXPECT_GT(m.Count(300, 120, 980, 260, kGold), 2000);
@@ -115,11 +116,14 @@ TEST_F(Screens, MenuWindowsOnEachLayerAndAToast) {
   EXPECT_LT(st.At(20, 20).g, m.At(20, 20).g);
   // The lucky draw pop-up sits above both, its red title bar on top.
   EXPECT_TRUE(t.Near(kW / 2 - 200, titleY, {0.65f, 0.15f, 0.15f}, 25)) << "pop-up title bar";
-  // The toast: a dark box with light text in the middle of the screen for 2 s.
-  EXPECT_GT(t.Count(kW / 2 - 300, kH / 2 - 30, kW / 2 + 300, kH / 2 + 30, {1.0f, 0.92f, 0.6f}, 60),
-            150);
-  EXPECT_LT(g.Count(kW / 2 - 300, kH / 2 - 30, kW / 2 + 300, kH / 2 + 30, {1.0f, 0.92f, 0.6f}, 60),
-            20);
+  // The toast: a dark box with light text in the middle of the screen for 2 s; then the pop-up
+  // under it shows as it did before. Counted inside the wheel's hub, clear of the prize slots
+  // whose highlight moves meanwhile.
+  auto toastInk = [](const Shot& s) {
+    return s.Count(kW / 2 - 120, kH / 2 - 30, kW / 2 + 120, kH / 2 + 30, {1.0f, 0.92f, 0.6f}, 60);
+  };
+  EXPECT_GT(toastInk(t), toastInk(p) + 150);
+  EXPECT_LT(std::abs(toastInk(g) - toastInk(p)), 20);
 }
 
 TEST_F(Screens, TextInEnglishChineseAndJapaneseHasRealGlyphs) {

@@ -7,6 +7,7 @@ from templates import SHELL_TEMPLATE, SHELL_POOL_SLOT
 
 HUD_TEMPLATE = "UIInterface/InLevel/HUD"
 FINISH_TEMPLATE = "UIInterface/InLevel/UIFinish"
+RATE_US_TEMPLATE = "UIInterface/InLevel/RateUs"
 
 ENEMY_SOLDIERS = ["Level/Soldiers/Enemy_Rifle", "Level/Soldiers/Enemy_SMG",
                   "Level/Soldiers/Enemy_Shotgun", "Level/Soldiers/Enemy_Sniper"]
@@ -78,7 +79,13 @@ def hud():
                 comps=[comp("Canvas", renderMode="ScreenSpaceOverlay", sortingOrder=6),
                        comp("CanvasScaler", referenceResolution=[1334, 750],
                             matchWidthOrHeight=0)],
-                children=[obj("UIFinish", template=FINISH_TEMPLATE, active=False)])]
+                children=[obj("UIFinish", template=FINISH_TEMPLATE, active=False)]),
+            # The rate-us prompt the mission controller shows over the results.
+            obj("RateUsCanvas",
+                comps=[comp("Canvas", renderMode="ScreenSpaceOverlay", sortingOrder=7),
+                       comp("CanvasScaler", referenceResolution=[1334, 750],
+                            matchWidthOrHeight=0)],
+                children=[obj("RateUs", template=RATE_US_TEMPLATE)])]
 
 
 def ambience(first, rest):

@@ -32,6 +32,14 @@ const std::vector<Picture>& Pictures() {
     v.push_back({"UIInterface/DailyBonus", "Coin", PaintCoin});
     v.push_back({"UIInterface/DailyBonus", "Done", PaintTakenMark});
     v.push_back({"UIInterface/DailyBonus", "Video", PaintVideoBadge});
+    v.push_back({"UIInterface/LuckDraw", "Slot", PaintWheelSlot});
+    v.push_back({"UIInterface/LuckDraw", "SlotFrame", PaintWheelSlotFrame});
+    v.push_back({"UIInterface/LuckDraw", "Ring", PaintWheelRing});
+    v.push_back({"UIInterface/LuckDraw", "Glow", PaintPrizeGlow});
+    v.push_back({"UIInterface/LuckDraw", "DrawButton", PaintDrawButton});
+    v.push_back({"UIInterface/RateUs", "StarLeft", [] { return PaintStarHalf(true); }});
+    v.push_back({"UIInterface/RateUs", "StarRight", [] { return PaintStarHalf(false); }});
+    v.push_back({"UIInterface/RateUs", "StarEmpty", PaintStarEmpty});
     for (int i = 0; i < PromotionIconCount(); ++i)
       v.push_back(
           {"HighlyPromotionIcon", PromotionIconName(i), [i] { return PaintPromotionIcon(i); }});

@@ -31,6 +31,13 @@ Canvas PaintPencil();
 Canvas PaintCoin();
 Canvas PaintTakenMark();
 Canvas PaintVideoBadge();
+Canvas PaintWheelSlot();
+Canvas PaintWheelSlotFrame();
+Canvas PaintWheelRing();
+Canvas PaintPrizeGlow();
+Canvas PaintDrawButton();
+Canvas PaintStarHalf(bool left);
+Canvas PaintStarEmpty();
 // The maker's games: icon i (0-based) of PromotionIconCount(), its picture name, and the
 // half-size copy the more-games page shows.
 int PromotionIconCount();

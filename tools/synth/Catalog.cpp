@@ -60,6 +60,7 @@ std::vector<Recipe> Build() {
   r.push_back(Effect("Sounds", "Soldier_Death", 0.8f, SoldierDeath));
   r.push_back(Effect("Sounds", "Bullet_Impact", 0.6f, BulletImpact));
   r.push_back(Effect("Sounds", "Wheel_Tick", 0.45f, WheelTick));
+  r.push_back(Effect("Sounds", "Wheel_Prize", 0.7f, WheelPrize));
   r.push_back(Effect("Sounds", "Coin", 0.55f, Coin));
   r.push_back(Effect("Sounds", "Win_Sting", 0.8f, WinSting));
   r.push_back(Effect("Sounds", "Lose_Sting", 0.8f, LoseSting));

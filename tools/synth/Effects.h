@@ -37,6 +37,7 @@ Buffer HeadshotDing();
 Buffer CoinChime();  // the menu's coin reward
 Buffer Coin();       // a coin picked up in play
 Buffer WheelTick();
+Buffer WheelPrize();  // the lucky draw's win
 Buffer WinSting();
 Buffer LoseSting();
 Buffer Heal();

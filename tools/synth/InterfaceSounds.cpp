@@ -96,6 +96,22 @@ Buffer WheelTick() {
   return out;
 }
 
+Buffer WheelPrize() {
+  // The wheel's prize: a bright run up a major chord, ringing out over a soft shimmer.
+  Buffer out(Frames(1.3), 0.0f);
+  constexpr std::array<double, 6> kRun = {1047, 1319, 1568, 2093, 2637, 3136};
+  for (std::size_t i = 0; i < kRun.size(); ++i) {
+    const bool last = i + 1 == kRun.size();
+    MixInto(out, Chime(kRun[i], last ? 0.45 : 0.1), Frames(0.06 * static_cast<double>(i)),
+            last ? 0.55f : 0.4f);
+  }
+  MixInto(out, Chime(1568, 0.5), Frames(0.36), 0.3f);
+  MixInto(out, Chime(2093, 0.5), Frames(0.36), 0.25f);
+  out.resize(Frames(1.3));
+  ApplyReverb(out, 0.55f, 0.4f, 0.3f);
+  return out;
+}
+
 Buffer WinSting() {
   // A brass fanfare up to the high tonic, held over the full chord with a timpani hit.
   Buffer out(Frames(2.6), 0.0f);

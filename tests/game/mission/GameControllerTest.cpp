@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
+#include "game/menus/RateUsButtons.h"
 #include "game/menus/RateUsManager.h"
 #include "game/mission/SpawnPoints.h"
 #include "game/services/AdIronSourcesManager.h"
@@ -410,6 +411,37 @@ TEST_F(GameControllerTest, TheRatePromptFollowsEveryFourthMissionUnlessRated) {
     EXPECT_EQ(panel->activeSelf(), r.shown);
     EXPECT_EQ(once->playTimes, r.playTimesBefore + 1);
   }
+}
+
+TEST_F(GameControllerTest, ThePromptAfterTheFourthMissionNeverComesBackOnceAnswered) {
+  int playTimes = 0;
+  for (int mission = 1; mission <= 8; ++mission) {
+    SCOPED_TRACE(mission);
+    engine::World::Instance().Reset();
+    kit::NpcRegistry::Instance().Clear();
+    once = engine::GameObject::Create("LoadingOnces")->AddComponent<LoadingOnces>();
+    once->playTimes = playTimes;
+    // The mission copy of the prompt: its "no" button answers for good.
+    auto* rateObj = engine::GameObject::Create("RateUs");
+    auto* panel = engine::GameObject::Create("Panel", rateObj->transform());
+    auto* no = engine::GameObject::Create("Button_No", panel->transform());
+    no->AddComponent<engine::Button>();
+    no->AddComponent<ButtonCloseInGame>()->isNo = true;
+    auto* prompt = rateObj->AddComponent<RateUsManager>();
+    prompt->inGame = true;
+    prompt->panel = panel;
+    auto* gc = MakeController(1);
+    gc->totalGameTime = 1;
+    Start(gc);
+    RunTo(engine::Time::time() + 4.0 + 2 * kStep);
+    ASSERT_TRUE(finishObj->activeSelf());
+    EXPECT_EQ(panel->activeSelf(), mission == 4);
+    if (panel->activeSelf()) no->GetComponent<engine::Button>()->Click();
+    EXPECT_FALSE(panel->activeSelf());
+    playTimes = once->playTimes;
+  }
+  EXPECT_EQ(playTimes, 8);
+  EXPECT_EQ(ArchiveData::GetInstance().GetIsRateUsFiveStars(), 1);
 }
 
 TEST_F(GameControllerTest, AnAllyMissionWithoutAllyTemplatesCountsOnlyThePlayer) {

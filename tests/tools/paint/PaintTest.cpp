@@ -46,7 +46,15 @@ TEST(Paint, WritesEveryPictureTheGameLooksUp) {
                                    "UIInterface/Icons/Pencil",
                                    "UIInterface/DailyBonus/Coin",
                                    "UIInterface/DailyBonus/Done",
-                                   "UIInterface/DailyBonus/Video"};
+                                   "UIInterface/DailyBonus/Video",
+                                   "UIInterface/LuckDraw/Slot",
+                                   "UIInterface/LuckDraw/SlotFrame",
+                                   "UIInterface/LuckDraw/Ring",
+                                   "UIInterface/LuckDraw/Glow",
+                                   "UIInterface/LuckDraw/DrawButton",
+                                   "UIInterface/RateUs/StarLeft",
+                                   "UIInterface/RateUs/StarRight",
+                                   "UIInterface/RateUs/StarEmpty"};
   ASSERT_GE(HeadCount(), 12);
   std::vector<std::string> heads;
   for (int n = 1; n <= HeadCount(); ++n) {

@@ -63,6 +63,7 @@ const std::vector<Expected>& ExpectedClips() {
       {"Sounds", "Soldier_Death", 0.5f, 2.5f},
       {"Sounds", "Bullet_Impact", 0.1f, 0.8f},
       {"Sounds", "Wheel_Tick", 0.01f, 0.2f},
+      {"Sounds", "Wheel_Prize", 0.5f, 2.0f},
       {"Sounds", "Coin", 0.2f, 1.2f},
       {"Sounds", "Win_Sting", 1.0f, 5.0f},
       {"Sounds", "Lose_Sting", 1.0f, 5.0f},

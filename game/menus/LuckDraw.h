@@ -75,7 +75,6 @@ class LuckDraw : public engine::Component {
   engine::Ref<engine::GameObject> _luckDrawBtnContentTxt;
   engine::Ref<engine::GameObject> _luckDrawBtnContentWatchImg;
   std::vector<engine::Ref<LuckDrawItem>> _luckDrawItemList;
-  int _totalLuckDrawWeight = 0;
   int _chooseLuckDrawItemIndex = -1;
   float _middleRotateSpeed = 0.0f;
   float _middleSelectedIndex = 0.0f;

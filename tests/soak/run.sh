@@ -93,8 +93,9 @@ check_restart() {
   run_game 0 --quit-after 0.3
   startup_us=$(((startup_us * 4 + ELAPSED_US) / 5))
   [ "$RC" = 0 ] || fail "restart exited $RC: $(tail -n 3 "$WORK/run.out" | tr '\n' ' ')"
-  grep -q '\[error\]' "$WORK/run.log" &&
-    fail "restart logged errors: $(grep '\[error\]' "$WORK/run.log" | head -n 3 | tr '\n' ' ')"
+  # The more-games page says at error level that it loaded, on every start: that line is no fault.
+  errors=$(grep '\[error\]' "$WORK/run.log" | grep -v '\] WebViewLoadFinish' || true)
+  [ -n "$errors" ] && fail "restart logged errors: $(head -n 3 <<<"$errors" | tr '\n' ' ')"
   if compgen -G "$DB.broken-*" >/dev/null; then
     fail "the restart moved the store aside"
     rm -f "$DB".broken-*

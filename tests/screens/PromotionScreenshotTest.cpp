@@ -19,6 +19,7 @@
 #include "game/promotion/PromotionGameManager.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/ui/GameUtility.h"
+#include "tests/screens/WindowShots.h"
 #include "tests/screens/WorldShots.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorldFixture.h"
@@ -29,9 +30,10 @@ using worldshots::kH;
 using worldshots::kW;
 using worldshots::Px;
 
-struct PromoBox {
-  glm::ivec2 lo, hi;
-};
+using PromoBox = windowshots::Box;
+using windowshots::Colours;
+using windowshots::Ink;
+using windowshots::Where;
 
 class PromotionScreens : public testsupport::WorldFixture,
                          public ::testing::WithParamInterface<const char*> {
@@ -65,40 +67,7 @@ class PromotionScreens : public testsupport::WorldFixture,
   engine::Pixmap Shot(const std::string& name) {
     Frames(2);
     const std::string file = name + (Chinese() ? "-zh" : "");
-    engine::Pixmap img = worldshots::DrawWorld("promo", file);
-    if (const char* dir = std::getenv("NF_SHOT_COPIES")) {
-      std::filesystem::create_directories(dir);
-      engine::SavePng((std::filesystem::path(dir) / (file + ".png")).string(), img);
-    }
-    return img;
-  }
-  static PromoBox Where(engine::GameObject* root, const std::string& name) {
-    auto* obj = game::GameUtility::FindDeepChild(root, name);
-    EXPECT_NE(obj, nullptr) << name;
-    if (!obj) return {{0, 0}, {1, 1}};
-    const glm::vec4 r = engine::RectLayout::Of(*obj->transform()).Bounds();
-    return {{static_cast<int>(r.x), static_cast<int>(r.y)},
-            {static_cast<int>(r.x + r.z), static_cast<int>(r.y + r.w)}};
-  }
-  // Distinct colours (16 levels a channel): a painted icon has many, a flat box few.
-  static int Colours(const engine::Pixmap& img, PromoBox b) {
-    std::set<int> seen;
-    for (int y = std::max(b.lo.y, 0); y < std::min(b.hi.y, kH); ++y)
-      for (int x = std::max(b.lo.x, 0); x < std::min(b.hi.x, kW); ++x) {
-        const glm::ivec3 p = Px(img, x, y) / 16;
-        seen.insert(p.r * 256 + p.g * 16 + p.b);
-      }
-    return static_cast<int>(seen.size());
-  }
-  // Pixels much brighter than the box's darkest: the ink of a text on a dark plate.
-  static int Ink(const engine::Pixmap& img, PromoBox b) {
-    float lo = 255;
-    for (int y = b.lo.y; y < b.hi.y; ++y)
-      for (int x = b.lo.x; x < b.hi.x; ++x) lo = std::min(lo, worldshots::Luma(Px(img, x, y)));
-    int n = 0;
-    for (int y = b.lo.y; y < b.hi.y; ++y)
-      for (int x = b.lo.x; x < b.hi.x; ++x) n += worldshots::Luma(Px(img, x, y)) > lo + 90;
-    return n;
+    return windowshots::ShotWithCopy("promo", file);
   }
 
   testsupport::TempDir data{"nf-promo-shots"};

@@ -5,21 +5,10 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "game/data/GamePlayData.h"
+
 namespace game {
 namespace {
-
-// Member names are the saved format: never rename them.
-constexpr const char* kRecVersion = "SavedDataVersion";
-constexpr const char* kRecWeapon = "Weapon";
-constexpr const char* kRecMoney = "PlayerMoney";
-constexpr const char* kRecMapLevel = "PlayerMapLevel";
-constexpr const char* kRecMapUnlocked = "MapIsUnlocked";
-constexpr const char* kRecHeadshots = "HeadshotNum";
-constexpr const char* kRecKills = "KillNum";
-constexpr const char* kRecHeadIndex = "HeadIndex";
-constexpr const char* kRecName = "DisplayName";
-constexpr const char* kRecGrenades = "Grenade";
-constexpr const char* kRecHealth = "Health";
 
 bool InRange(unsigned char c, unsigned char lo, unsigned char hi) { return c >= lo && c <= hi; }
 
@@ -50,58 +39,6 @@ std::size_t Utf8SequenceAt(std::string_view s, std::size_t i) {
   return len;
 }
 
-void AppendEscaped(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out.push_back('"');
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const std::size_t len = Utf8SequenceAt(text, i);
-    if (len == 0) {
-      out += "\xEF\xBF\xBD";  // U+FFFD for a stray byte
-      ++i;
-      continue;
-    }
-    if (len > 1) {
-      out.append(text.substr(i, len));
-      i += len;
-      continue;
-    }
-    ++i;
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out.push_back(kHex[c >> 4]);
-          out.push_back(kHex[c & 0xF]);
-        } else {
-          out.push_back(static_cast<char>(c));
-        }
-    }
-  }
-  out.push_back('"');
-}
-
 // The text with every stray byte replaced by U+FFFD, cut to at most `maxBytes` bytes between
 // two characters.
 std::string CloudSafeText(std::string_view text, std::size_t maxBytes) {
@@ -116,6 +53,11 @@ std::string CloudSafeText(std::string_view text, std::size_t maxBytes) {
     i += len == 0 ? 1 : len;
   }
   return out;
+}
+
+// The JSON writer's standard escaping, on text made well-formed first.
+void AppendEscaped(std::string& out, std::string_view text) {
+  out += nlohmann::json(CloudSafeText(text, text.size() * 3)).dump();
 }
 
 void AppendName(std::string& out, const char* name) {
@@ -226,28 +168,28 @@ std::string WriteCloudRecord(const CloudRecord& r) {
   std::string out;
   out.reserve(256 + r.name.size() + r.weapon.size());
   out.push_back('{');
-  AppendNumber(out, kRecVersion, r.version);
+  AppendNumber(out, GamePlayData::savedDataVersion, r.version);
   out += ", ";
-  AppendString(out, kRecWeapon, r.weapon);
+  AppendString(out, GamePlayData::weapon, r.weapon);
   out.push_back(',');
-  AppendNumber(out, kRecMoney, r.money);
+  AppendNumber(out, GamePlayData::money, r.money);
   out += ", ";
-  AppendString(out, kRecMapLevel, r.mapLevels);
+  AppendString(out, GamePlayData::mapLevel, r.mapLevels);
   out += ", ";
-  AppendString(out, kRecMapUnlocked, r.mapUnlocked);
+  AppendString(out, GamePlayData::mapIsLocked, r.mapUnlocked);
   out.push_back(',');
-  AppendNumber(out, kRecHeadshots, r.headshots);
+  AppendNumber(out, GamePlayData::headshotNum, r.headshots);
   out.push_back(',');
-  AppendNumber(out, kRecKills, r.kills);
+  AppendNumber(out, GamePlayData::killNum, r.kills);
   out.push_back(',');
-  AppendNumber(out, kRecHeadIndex, r.headIndex);
+  AppendNumber(out, GamePlayData::headIndex, r.headIndex);
   out.push_back(',');
   // A name longer than a reader takes would make the whole copy unreadable elsewhere.
-  AppendString(out, kRecName, CloudSafeText(r.name, kCloudNameMaxBytes));
+  AppendString(out, GamePlayData::disPlayName, CloudSafeText(r.name, kCloudNameMaxBytes));
   out.push_back(',');
-  AppendNumber(out, kRecGrenades, r.grenades);
+  AppendNumber(out, GamePlayData::grenadeNum, r.grenades);
   out.push_back(',');
-  AppendNumber(out, kRecHealth, r.health);
+  AppendNumber(out, GamePlayData::healthNum, r.health);
   out.push_back('}');
   return out;
 }
@@ -271,25 +213,25 @@ CloudRecordRead ReadCloudRecord(std::string_view text) {
 
   CloudRecordChecker check(doc);
   CloudRecord r;
-  r.version = check.Number(kRecVersion);
+  r.version = check.Number(GamePlayData::savedDataVersion);
   if (!check.Error().empty()) {
     read.error = check.Error();
     return read;
   }
   read.version = r.version;
 
-  r.weapon = check.String(kRecWeapon, kCloudListMaxBytes);
+  r.weapon = check.String(GamePlayData::weapon, kCloudListMaxBytes);
   if (check.Error().empty() && !OnlyDigits(r.weapon))
-    check.Fail(std::string("member ") + kRecWeapon + " holds more than digits");
-  r.money = check.Number(kRecMoney);
-  r.mapLevels = check.String(kRecMapLevel, kCloudListMaxBytes);
-  r.mapUnlocked = check.String(kRecMapUnlocked, kCloudListMaxBytes);
-  r.headshots = check.Number(kRecHeadshots);
-  r.kills = check.Number(kRecKills);
-  r.headIndex = check.Number(kRecHeadIndex);
-  r.name = check.String(kRecName, kCloudNameMaxBytes);
-  r.grenades = check.Number(kRecGrenades);
-  r.health = check.Number(kRecHealth);
+    check.Fail(std::string("member ") + GamePlayData::weapon + " holds more than digits");
+  r.money = check.Number(GamePlayData::money);
+  r.mapLevels = check.String(GamePlayData::mapLevel, kCloudListMaxBytes);
+  r.mapUnlocked = check.String(GamePlayData::mapIsLocked, kCloudListMaxBytes);
+  r.headshots = check.Number(GamePlayData::headshotNum);
+  r.kills = check.Number(GamePlayData::killNum);
+  r.headIndex = check.Number(GamePlayData::headIndex);
+  r.name = check.String(GamePlayData::disPlayName, kCloudNameMaxBytes);
+  r.grenades = check.Number(GamePlayData::grenadeNum);
+  r.health = check.Number(GamePlayData::healthNum);
   if (!check.Error().empty()) {
     read.error = check.Error();
     return read;
